@@ -1,0 +1,1 @@
+// Exists so that the shared precompiled header has a target to be built in.

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+/// The window. Its root item is measured in design units, of which the window's shorter side always has 768.
+class Stage : public QQuickWindow {
+    Q_OBJECT
+
+public:
+    static constexpr double ShortSide = 768;
+
+    Stage();
+    ~Stage() override;
+
+    QQuickItem* Root() const { return root; }
+    QQmlEngine& Engine() { return *engine; }
+    bool IsLandscape() const { return height() < width(); }
+    /// Device pixels per design unit.
+    double PixelsPerUnit() const { return root->scale() * effectiveDevicePixelRatio(); }
+
+    /// Gives every layout its final geometry now, instead of just before the next picture.
+    void SettleLayouts();
+
+    /// Where the design of the named scene is kept.
+    static QUrl DesignUrl(QString sceneName);
+    /// Keeps `item` as large as `area`.
+    static void Fill(QQuickItem* item, QQuickItem* area);
+
+signals:
+    /// The window has another size, or has moved to a screen of another density.
+    void Resized();
+    void BackKeyPressed();
+    void FocusChanged(bool hasFocus);
+
+    /// The first finger or the primary mouse button, wherever it is and whichever item takes it. Positions are in
+    /// window pixels from the top left; `Root()->mapFromScene` gives design units. Each comes before the item's own.
+    void PointerBegan(QPointF position);
+    void PointerMoved(QPointF position);
+    void PointerEnded(QPointF position);
+    void PointerCancelled();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FitRoot();
+    void ReportPointer(const QPointerEvent& event);
+
+    std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+    QQuickItem* root;
+    std::optional<int> pointer;  // the point that is down
+};

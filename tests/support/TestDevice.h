@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+
+#include "platform/device/Device.h"
+
+/// What a test's device answers, and what it has been asked to do.
+struct DeviceFacts {
+    QString name = "Kitchen";
+    QString language = "en";
+    QString pictureFolder;
+    bool hasVibrator = false;
+    std::optional<int> autoRotate = 1;  // empty when the setting cannot be read
+    bool hasPermission = true;
+    bool grantsPermission = true;
+
+    QList<int> vibrations;
+    QList<QUrl> openedUrls;
+    std::optional<bool> rotationAllowed;
+    bool hasQuit = false;
+};
+
+/// A device that answers from, and takes notes in, its `DeviceFacts`.
+class TestDevice : public Device {
+public:
+    explicit TestDevice(DeviceFacts& facts) : facts(facts) {}
+
+    QString Name() const override { return facts.name; }
+    QString Language() const override { return facts.language; }
+    double DotsPerInch() const override { return 96; }
+    QString PictureFolder() const override { return facts.pictureFolder; }
+    bool HasVibrator() const override { return facts.hasVibrator; }
+    void Vibrate(int milliseconds) override { facts.vibrations << milliseconds; }
+    int SystemSetting(const QString&) const override { return facts.autoRotate.value(); }
+    void AllowRotation(bool allowed) override { facts.rotationAllowed = allowed; }
+    void KeepAwake() override {}
+    bool HasPermission(const QString&) const override { return facts.hasPermission; }
+    void OpenUrl(const QUrl& url) override { facts.openedUrls << url; }
+    void Quit() override { facts.hasQuit = true; }
+
+    void RequestPermission(const QString&, std::function<void()> granted, std::function<void()> denied) override {
+        facts.hasPermission = facts.grantsPermission;
+        (facts.hasPermission ? granted : denied)();
+    }
+
+private:
+    DeviceFacts& facts;
+};
