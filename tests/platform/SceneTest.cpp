@@ -68,7 +68,8 @@ TEST(Timeline, ATweenEndsOnOneAndThenCompletes) {
     QObject owner;
     std::vector<float> seen;
     const Task task = scene->Tasks().Tween(
-        1, QEasingCurve::Linear, &owner, [&](float progress) { seen.push_back(progress); }, [&] { seen.push_back(-1); });
+        1, QEasingCurve::Linear, &owner, [&](float progress) { seen.push_back(progress); },
+        [&] { seen.push_back(-1); });
     for (int frame = 0; frame < 4; ++frame)
         scene->Step(0.375);
 

@@ -9,9 +9,9 @@
 #include "platform/text/Log.h"
 
 /// Declares a public pointer to a screen object, which the component's QML file must hand over by the same name.
-#define SCREEN_OBJECT(Type, name)                \
+#define SCREEN_OBJECT(Type, name)               \
     Q_PROPERTY(Type* name MEMBER name REQUIRED) \
-public:                                          \
+public:                                         \
     Type* name = nullptr;
 
 /// A piece of logic that lives in the scene. The scene calls components in the order in which they were created.

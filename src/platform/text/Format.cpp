@@ -16,7 +16,8 @@ QString detail::Format(std::string_view pattern, fmt::format_args arguments) {
 QString Fill(const QString& text, std::initializer_list<std::pair<QString, QString>> values) {
     QString result;
     for (QStringView rest = text; !rest.isEmpty();) {
-        const auto found = std::ranges::find_if(values, [&](const auto& value) { return rest.startsWith(value.first); });
+        const auto found =
+            std::ranges::find_if(values, [&](const auto& value) { return rest.startsWith(value.first); });
         const bool isPlaceholder = found != values.end();
         result += isPlaceholder ? QStringView(found->second) : rest.first(1);
         rest = rest.sliced(isPlaceholder ? found->first.size() : 1);
