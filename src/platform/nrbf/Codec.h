@@ -26,7 +26,9 @@ concept Number = std::is_arithmetic_v<T>;
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
 template <class T>
-concept Described = requires { T::Stream; };
+concept Described = requires {
+    T::Stream;
+};
 
 template <Number T>
 consteval ePrimitive PrimitiveOf() {
@@ -72,7 +74,9 @@ template <>
 struct Codec<QString> {
     static constexpr Type type{Type::eKind::String};
 
-    static Node Encode(const QString& text) { return {.type = text.isNull() ? nullptr : &type, .bytes = text.toUtf8()}; }
+    static Node Encode(const QString& text) {
+        return {.type = text.isNull() ? nullptr : &type, .bytes = text.toUtf8()};
+    }
     static QString Decode(const Cursor& cursor) { return cursor.AsString(); }
 };
 
@@ -137,20 +141,24 @@ using CodecOf = Codec<typename std::remove_cvref_t<Member>::Stored>;
 template <Described T>
 struct Codec<T> {
     static constexpr auto fields = std::apply(
-        [](const auto&... member) { return std::array{Field{member.name, &CodecOf<decltype(member)>::type}...}; },
+        [](const auto&... member) {
+            return std::array{Field{member.name, &CodecOf<decltype(member)>::type}...};
+        },
         T::Stream.members);
     static constexpr Type type{.kind = T::Stream.kind, .name = T::Stream.name, .fields = fields};
 
     static Node Encode(const T& record) {
         Node node{&type};
         node.children.reserve(fields.size());
-        ForEachMember([&]<class M>(const M& member) { node.children.push_back(CodecOf<M>::Encode(member.Get(record))); });
+        ForEachMember(
+            [&]<class M>(const M& member) { node.children.push_back(CodecOf<M>::Encode(member.Get(record))); });
         return node;
     }
     static T Decode(const Cursor& cursor) {
         cursor.ExpectRecord(type);
         T record{};
-        ForEachMember([&]<class M>(const M& member) { member.Set(record, CodecOf<M>::Decode(cursor.Member(member.name))); });
+        ForEachMember(
+            [&]<class M>(const M& member) { member.Set(record, CodecOf<M>::Decode(cursor.Member(member.name))); });
         return record;
     }
 

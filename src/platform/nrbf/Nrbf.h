@@ -30,7 +30,8 @@ namespace nrbf {
 template <class T>
 QByteArray Write(const T& root) {
     static_assert(Codec<T>::type.IsOwn() || Codec<T>::type.kind == Type::eKind::List);
-    static_assert(!requires { root.has_value(); }, "a root is never null");
+    static_assert(
+        !requires { root.has_value(); }, "a root is never null");
     return WriteStream(Codec<T>::Encode(root));
 }
 

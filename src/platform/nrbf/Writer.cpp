@@ -77,7 +77,8 @@ private:
             if (declared.kind != eKind::Primitive)
                 Put(eRecord::TypedPrimitive, node.type->primitive);
             return PutBits(node.bits, InfoOf(node.type->primitive).size);
-        case eKind::String: return Put(eRecord::String, ++lastId, std::string_view(node.bytes.data(), node.bytes.size()));
+        case eKind::String:
+            return Put(eRecord::String, ++lastId, std::string_view(node.bytes.data(), node.bytes.size()));
         case eKind::Struct: return PutObject(-++lastId, node);
         case eKind::Bytes: return PutLater(node, &Writer::PutBytes);
         default: return PutLater(node, &Writer::PutObject);
