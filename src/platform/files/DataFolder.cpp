@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <utility>
 
+#include "platform/text/Log.h"
+
 namespace {
 
 [[noreturn]] void Fail(const QString& action, const QString& path, const QString& reason) {
@@ -42,7 +44,7 @@ QByteArray DataFolder::Read(const QString& name) const {
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFileDevice::NoError)
         Fail("read", file.fileName(), file.errorString());
-    return bytes;
+    return bytes.isNull() ? QByteArray("") : bytes;  // an empty file is not the null that stands for no file
 }
 
 QStringList DataFolder::List(const QString& pattern) const {
@@ -78,6 +80,20 @@ void DataFolder::SetAside(const QString& name) {
     if (file.exists() && !file.rename(FreeDamagedPath(file.fileName())))
         Fail("set aside", file.fileName(), file.errorString());
     awaitingSetAside.remove(name);
+}
+
+bool DataFolder::Decode(const QString& name, const std::function<void(const QByteArray&)>& decode,
+                        std::string_view errorLine) {
+    if (!Exists(name))
+        return false;
+    try {
+        decode(Read(name));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(errorLine, error.what(), name);
+    }
+    Guarded("VelmorrinV2: DataFolder.SetAside exception: {0}", [&] { SetAside(name); });
+    return false;
 }
 
 QString DataFolder::Begin(eOperation operation, const QString& name) const {

@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/nrbf/Nrbf.h"
 
 /// A file operation that failed; the text names the file and the reason.
 class FileError : public std::runtime_error {
@@ -39,11 +43,33 @@ public:
     /// is neither overwritten nor deleted.
     void SetAside(const QString& name);
 
+    /// Hands the file's bytes to `decode`, and returns whether it did so without an error. A file that cannot be read
+    /// or decoded is set aside, and logged through `errorLine` with the error's text as {0} and the name as {1}.
+    /// A missing file gives false and no log line. Never throws.
+    bool Decode(const QString& name, const std::function<void(const QByteArray&)>& decode,
+                std::string_view errorLine = DefaultErrorLine);
+
+    /// The record that the file holds; none when it is missing, or unreadable as `Decode` tells.
+    template <class T>
+    std::optional<T> Load(const QString& name, std::string_view errorLine = DefaultErrorLine) {
+        std::optional<T> record;
+        Decode(
+            name, [&](const QByteArray& bytes) { record = nrbf::Read<T>(bytes); }, errorLine);
+        return record;
+    }
+
+    template <class T>
+    void Store(const QString& name, const T& record) {
+        Write(name, nrbf::Write(record));
+    }
+
     /// Called ahead of each operation, so that a test can make it fail without effect by throwing a `FileError`.
     /// Throwing from the Nth call onwards leaves the folder as a crash at that point would.
     std::function<void(eOperation, const QString& name)> BeforeOperation;
 
 private:
+    static constexpr std::string_view DefaultErrorLine = "VelmorrinV2: DataFolder.Load [{1}] exception: {0}";
+
     /// Announces the operation and gives the path it works on.
     QString Begin(eOperation operation, const QString& name) const;
     void RescueIfUnreadable(const QString& name);
