@@ -88,6 +88,12 @@ TEST(Nrbf, KeepsValueRecordsAndNumbersOfEitherSign) {
     }
 }
 
+TEST(Nrbf, KeepsAnyText) {
+    const Strings texts{QString(QChar::ByteOrderMark) + "pasted", QString(127, 'a'), QString(128, 'b'),
+                        QString(20'000, u'å')};
+    EXPECT_EQ(nrbf::Read<Strings>(nrbf::Write(texts)), texts);
+}
+
 TEST(Nrbf, KeepsByteArrays) {
     for (const SavedGame& game : BothWays<SavedGame>("saved-game.vnbackup")) {
         ASSERT_EQ(game.Files.size(), 12U);

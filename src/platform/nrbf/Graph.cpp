@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <bit>
 
@@ -117,7 +118,11 @@ private:
 
     void ReadString() {
         const std::int32_t id = in.Int32();
-        Add(id, {.kind = Object::eKind::String, .text = QString::fromUtf8(QByteArrayView(in.Text()))});
+        // QString::fromUtf8 would drop a leading U+FEFF, which here is part of the text.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = utf8(QByteArrayView(in.Text()));
+        Add(id, {.kind = Object::eKind::String, .text = text.isNull() ? QString("") : text});
     }
 
     void ReadSimpleArray(eRecord record) {

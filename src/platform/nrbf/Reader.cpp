@@ -7,7 +7,7 @@
 namespace nrbf {
 namespace {
 
-// The app's own streams unfold to less than twice their size.
+// Without sharing, the densest stream is a list of null strings: one byte for each 24 in memory.
 constexpr std::int64_t BaseAllowance = 1 << 20;
 constexpr std::int64_t AllowancePerByte = 32;
 

@@ -25,12 +25,12 @@ std::uint64_t ToTicks(const QDateTime& moment) {
     const QDateTime stored = isLocal ? moment : moment.toUTC();
     const std::uint64_t days = std::clamp(stored.date().toJulianDay(), FirstDay, LastDay) - FirstDay;
     const std::uint64_t ticks = days * TicksPerDay + stored.time().msecsSinceStartOfDay() * TicksPerMillisecond;
-    return ticks | (isLocal ? LocalKind : UtcKind) << KindShift;
+    return ticks == 0 ? 0 : ticks | (isLocal ? LocalKind : UtcKind) << KindShift;
 }
 
 QDateTime FromTicks(std::uint64_t bits) {
     const std::uint64_t ticks = bits & ((std::uint64_t{1} << KindShift) - 1);
-    if (ticks == 0)
+    if (ticks < TicksPerMillisecond)
         return {};
     const qint64 day = FirstDay + static_cast<qint64>(ticks / TicksPerDay);
     if (day > LastDay)
