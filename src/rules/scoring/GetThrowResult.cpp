@@ -1,0 +1,94 @@
+#include "rules/scoring/GetThrowResult.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/scene/Scene.h"
+#include "platform/text/Log.h"
+#include "rules/Rows.h"
+#include "rules/scoring/DiceScorer.h"
+#include "rules/settings/Yatzy_Settings.h"
+
+namespace {
+
+using Percentages = std::array<int, ThrowResult::LevelCount>;
+constexpr Percentages LowerSectionSuggestLevels{52, 48, 25, 10};  // of the row's maximum
+constexpr Percentages UpperSectionSuggestLevels{100, 0, 0, 0};    // of the row's par
+
+struct LatestThrow {
+    std::vector<ThrowResult> Results;
+    bool ShowSuggestions = false;
+    int SuggestLevel = 0;
+};
+
+LatestThrow& Latest() {
+    return Scene::Current().Static<LatestThrow>();
+}
+
+const ThrowResult* FindResult(eCellType cellType) {
+    const auto& results = Latest().Results;
+    const auto result = std::ranges::find(results, cellType, &ThrowResult::CellType);
+    return result == results.end() ? nullptr : &*result;
+}
+
+ThrowResult Rate(const Row& row, int value, bool tutorialRunning) {
+    const Yatzy_Settings& settings = *Yatzy_Settings::Instance();
+    const bool upper = row.CellCategory == eCellCategory::UpperSection;
+    int reference = ValueOf(upper ? settings.DefaultValues() : settings.MaxValues(), row.CellType);
+    if (tutorialRunning && row.CellType == eCellType::Chance)
+        reference = 0;  // the tutorial always has a suggestion to point at
+
+    ThrowResult result{.CellType = row.CellType, .Value = value};
+    std::ranges::transform(upper ? UpperSectionSuggestLevels : LowerSectionSuggestLevels, result.SuggestLevels.begin(),
+                           [&](int percent) { return value * 100 >= percent * reference; });
+    return result;
+}
+
+}  // namespace
+
+void GetThrowResult::Init(std::span<const int> faces, bool tutorialRunning) {
+    Log::Line("VelmorrinV2: GetThrowResult.Init start ");
+    const DiceScorer scorer(faces, *Yatzy_Settings::Instance());
+    LatestThrow& latest = Latest();
+    latest.Results.clear();
+    for (const Row& row : Rows) {
+        if (row.IsRegistrable())
+            latest.Results.push_back(Rate(row, scorer.Value(row.CellType), tutorialRunning));
+    }
+    latest.ShowSuggestions = true;
+    Log::Line("VelmorrinV2: GetThrowResult.Init end ");
+}
+
+int GetThrowResult::GetValue(eCellType cellType) {
+    const ThrowResult* result = FindResult(cellType);
+    return result ? result->Value : 0;
+}
+
+bool GetThrowResult::GetSuggestion(eCellType cellType, std::optional<eCellType> forcedRow) {
+    if (!ShowSuggestions())
+        return false;
+    if (Yatzy_Settings::Instance()->IsForced()) {
+        if (forcedRow != cellType)
+            return false;
+        if (SuggestLevel() == ThrowResult::LevelCount - 1)
+            return true;
+    }
+    const ThrowResult* result = FindResult(cellType);
+    return result && result->SuggestLevels.at(static_cast<size_t>(SuggestLevel()));
+}
+
+bool GetThrowResult::ShowSuggestions() {
+    return Latest().ShowSuggestions;
+}
+
+void GetThrowResult::SetShowSuggestions(bool show) {
+    Latest().ShowSuggestions = show;
+}
+
+int GetThrowResult::SuggestLevel() {
+    return Latest().SuggestLevel;
+}
+
+void GetThrowResult::SetSuggestLevel(int level) {
+    Latest().SuggestLevel = level;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+#include "rules/Enums.h"
+
+/// The score of the dice in one row, and whether it is good enough to suggest at each level, strictest first.
+struct ThrowResult {
+    static constexpr int LevelCount = 4;
+
+    eCellType CellType = eCellType::Ones;
+    int Value = 0;
+    std::array<bool, LevelCount> SuggestLevels{};
+};
+
+/// The scores and suggestions of the latest throw of the app's dice. They stay until the next throw.
+class GetThrowResult {
+public:
+    /// Scores the faces in every row and switches suggestions on.
+    static void Init(std::span<const int> faces, bool tutorialRunning = false);
+
+    /// 0 before the first throw, and for rows that are not scored from dice.
+    static int GetValue(eCellType cellType);
+    /// Whether the row is suggested at the level in force. In a forced game only `forcedRow` can be.
+    static bool GetSuggestion(eCellType cellType, std::optional<eCellType> forcedRow);
+
+    static bool ShowSuggestions();
+    static void SetShowSuggestions(bool show);
+    /// From 0, the strictest, to `ThrowResult::LevelCount` - 1.
+    static int SuggestLevel();
+    static void SetSuggestLevel(int level);
+};
