@@ -20,12 +20,17 @@ struct OnDisk_Item {
 
     bool operator==(const OnDisk_Item&) const = default;
 
-    static constexpr auto Stream = nrbf::Class(
-        "OnDisk_Item", nrbf::Member("Version", &OnDisk_Item::Version), nrbf::Member("CellType", &OnDisk_Item::CellType),
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("OnDisk_Item",
+        nrbf::Member("Version", &OnDisk_Item::Version),
+        nrbf::Member("CellType", &OnDisk_Item::CellType),
         nrbf::Member("CurrentValue", &OnDisk_Item::CurrentValue),
-        nrbf::Member("ValueIndicator", &OnDisk_Item::ValueIndicator), nrbf::Member("Diff", &OnDisk_Item::Diff),
-        nrbf::Member("InYatzy", &OnDisk_Item::InYatzy), nrbf::Member("InYahtzee", &OnDisk_Item::InYahtzee),
+        nrbf::Member("ValueIndicator", &OnDisk_Item::ValueIndicator),
+        nrbf::Member("Diff", &OnDisk_Item::Diff),
+        nrbf::Member("InYatzy", &OnDisk_Item::InYatzy),
+        nrbf::Member("InYahtzee", &OnDisk_Item::InYahtzee),
         nrbf::Member("InMaxi", &OnDisk_Item::InMaxi));
+    // clang-format on
 };
 
 /// One player's column as it stands in its score file.
@@ -39,7 +44,11 @@ struct OnDisk_Column {
 
     bool operator==(const OnDisk_Column&) const = default;
 
-    static constexpr auto Stream = nrbf::Class(
-        "OnDisk_Column", nrbf::Member("Version", &OnDisk_Column::Version), nrbf::Member("Name", &OnDisk_Column::Name),
-        nrbf::Member("Items", &OnDisk_Column::Items), nrbf::Member("IsAI", &OnDisk_Column::IsAI));
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("OnDisk_Column",
+        nrbf::Member("Version", &OnDisk_Column::Version),
+        nrbf::Member("Name", &OnDisk_Column::Name),
+        nrbf::Member("Items", &OnDisk_Column::Items),
+        nrbf::Member("IsAI", &OnDisk_Column::IsAI));
+    // clang-format on
 };

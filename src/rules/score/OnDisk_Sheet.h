@@ -19,8 +19,12 @@ struct OnDisk_Sheet {
 
     bool operator==(const OnDisk_Sheet&) const = default;
 
-    static constexpr auto Stream =
-        nrbf::Class("OnDisk_Sheet", nrbf::Member("Version", &OnDisk_Sheet::Version),
-                    nrbf::Member("Name", &OnDisk_Sheet::Name), nrbf::Member("IsLeader", &OnDisk_Sheet::IsLeader),
-                    nrbf::Member("SheetSum", &OnDisk_Sheet::SheetSum), nrbf::Member("Columns", &OnDisk_Sheet::Columns));
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("OnDisk_Sheet",
+        nrbf::Member("Version", &OnDisk_Sheet::Version),
+        nrbf::Member("Name", &OnDisk_Sheet::Name),
+        nrbf::Member("IsLeader", &OnDisk_Sheet::IsLeader),
+        nrbf::Member("SheetSum", &OnDisk_Sheet::SheetSum),
+        nrbf::Member("Columns", &OnDisk_Sheet::Columns));
+    // clang-format on
 };

@@ -40,8 +40,9 @@ struct GameSettingsDataV3 {
 
     bool operator==(const GameSettingsDataV3&) const = default;
 
-    static constexpr auto Stream = nrbf::Class(
-        "GameSettingsDataV3", nrbf::Member("GameType", &GameSettingsDataV3::GameType),
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("GameSettingsDataV3",
+        nrbf::Member("GameType", &GameSettingsDataV3::GameType),
         nrbf::Member("PointsForBonus", &GameSettingsDataV3::PointsForBonus),
         nrbf::Member("LimitForBonus", &GameSettingsDataV3::LimitForBonus),
         nrbf::Member("AllowSamePairs", &GameSettingsDataV3::AllowSamePairs),
@@ -60,4 +61,5 @@ struct GameSettingsDataV3 {
         nrbf::Member("ColumnMultiplier", &GameSettingsDataV3::ColumnMultiplier),
         nrbf::Member("CountAllDice", &GameSettingsDataV3::CountAllDice),
         nrbf::Member("AllowSavedThrows", &GameSettingsDataV3::AllowSavedThrows));
+    // clang-format on
 };

@@ -31,9 +31,11 @@ struct YatzySettingsData {
     std::optional<eFullHousePosition> FullHousePositionYatzy;
     std::optional<eChancePosition> ChancePositionYatzy;
 
-    static constexpr auto Stream = nrbf::Class(
-        "YatzySettingsData", nrbf::Member("NumberOfPlayers", &YatzySettingsData::NumberOfPlayers),
-        nrbf::Member("Skin", &YatzySettingsData::Skin), nrbf::Member("SkinDepth", &YatzySettingsData::SkinDepth),
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("YatzySettingsData",
+        nrbf::Member("NumberOfPlayers", &YatzySettingsData::NumberOfPlayers),
+        nrbf::Member("Skin", &YatzySettingsData::Skin),
+        nrbf::Member("SkinDepth", &YatzySettingsData::SkinDepth),
         nrbf::Member("PersonlizedSkinColor", &YatzySettingsData::PersonlizedSkinColor),
         nrbf::Member("PersonlizedTextColor", &YatzySettingsData::PersonlizedTextColor),
         nrbf::Member("PersonlizedTextPositiveColor", &YatzySettingsData::PersonlizedTextPositiveColor),
@@ -42,13 +44,16 @@ struct YatzySettingsData {
         nrbf::Member("PersonlizedTextOutline", &YatzySettingsData::PersonlizedTextOutline),
         nrbf::Member("ShowRightHeaderColumn", &YatzySettingsData::ShowRightHeaderColumn),
         nrbf::Member("AdaptToScreenSize", &YatzySettingsData::AdaptToScreenSize),
-        nrbf::Member("GameType", &YatzySettingsData::GameType), nrbf::Member("Vibrate", &YatzySettingsData::Vibrate),
-        nrbf::Member("Bonus", &YatzySettingsData::Bonus), nrbf::Member("BonusLimit", &YatzySettingsData::BonusLimit),
+        nrbf::Member("GameType", &YatzySettingsData::GameType),
+        nrbf::Member("Vibrate", &YatzySettingsData::Vibrate),
+        nrbf::Member("Bonus", &YatzySettingsData::Bonus),
+        nrbf::Member("BonusLimit", &YatzySettingsData::BonusLimit),
         nrbf::Member("AllowSamePairs", &YatzySettingsData::AllowSamePairs),
         nrbf::Member("ShowFireworks", &YatzySettingsData::ShowFireworks),
         nrbf::Member("PersonalizedTextLarge", &YatzySettingsData::PersonalizedTextLarge),
         nrbf::Member("FullHousePositionYatzy", &YatzySettingsData::FullHousePositionYatzy),
         nrbf::Member("ChancePositionYatzy", &YatzySettingsData::ChancePositionYatzy));
+    // clang-format on
 };
 
 /// The rules of one game type in the second generation of settings files.
@@ -61,14 +66,16 @@ struct GameSettingsData {
     std::optional<eChancePosition> ChancePosition;
     bool AddDiceToYatzy = false;
 
-    static constexpr auto Stream =
-        nrbf::Class("GameSettingsData", nrbf::Member("GameType", &GameSettingsData::GameType),
-                    nrbf::Member("PointsForBonus", &GameSettingsData::PointsForBonus),
-                    nrbf::Member("LimitForBonus", &GameSettingsData::LimitForBonus),
-                    nrbf::Member("AllowSamePairs", &GameSettingsData::AllowSamePairs),
-                    nrbf::Member("FullHousePosition", &GameSettingsData::FullHousePosition),
-                    nrbf::Member("ChancePosition", &GameSettingsData::ChancePosition),
-                    nrbf::Member("AddDiceToYatzy", &GameSettingsData::AddDiceToYatzy));
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("GameSettingsData",
+        nrbf::Member("GameType", &GameSettingsData::GameType),
+        nrbf::Member("PointsForBonus", &GameSettingsData::PointsForBonus),
+        nrbf::Member("LimitForBonus", &GameSettingsData::LimitForBonus),
+        nrbf::Member("AllowSamePairs", &GameSettingsData::AllowSamePairs),
+        nrbf::Member("FullHousePosition", &GameSettingsData::FullHousePosition),
+        nrbf::Member("ChancePosition", &GameSettingsData::ChancePosition),
+        nrbf::Member("AddDiceToYatzy", &GameSettingsData::AddDiceToYatzy));
+    // clang-format on
 };
 
 /// The root of the second generation of settings files. Only read.
@@ -77,10 +84,12 @@ struct YatzySettingsDataV2 {
     YatzyAppearenceData Appearence;
     std::vector<GameSettingsData> GameSettings;
 
-    static constexpr auto Stream =
-        nrbf::Class("YatzySettingsDataV2", nrbf::Member("Common", &YatzySettingsDataV2::Common),
-                    nrbf::Member("Appearence", &YatzySettingsDataV2::Appearence),
-                    nrbf::Member("GameSettings", &YatzySettingsDataV2::GameSettings));
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("YatzySettingsDataV2",
+        nrbf::Member("Common", &YatzySettingsDataV2::Common),
+        nrbf::Member("Appearence", &YatzySettingsDataV2::Appearence),
+        nrbf::Member("GameSettings", &YatzySettingsDataV2::GameSettings));
+    // clang-format on
 };
 
 YatzySettingsDataV3 ConvertSettings(const YatzySettingsDataV2& old);

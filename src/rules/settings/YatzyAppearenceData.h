@@ -48,8 +48,9 @@ struct YatzyAppearenceData {
 
     bool operator==(const YatzyAppearenceData&) const = default;
 
-    static constexpr auto Stream = nrbf::Class(
-        "YatzyAppearenceData", nrbf::Member("Skin", &YatzyAppearenceData::Skin),
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("YatzyAppearenceData",
+        nrbf::Member("Skin", &YatzyAppearenceData::Skin),
         nrbf::Member("SkinDepth", &YatzyAppearenceData::SkinDepth),
         nrbf::Member("PersonlizedSkinColor", &YatzyAppearenceData::PersonlizedSkinColor),
         nrbf::Member("PersonlizedTextColor", &YatzyAppearenceData::PersonlizedTextColor),
@@ -77,4 +78,5 @@ struct YatzyAppearenceData {
         nrbf::Member("ShowIndividualDiceWhenCountAll", &YatzyAppearenceData::ShowIndividualDiceWhenCountAll),
         nrbf::Member("DiceSkin", &YatzyAppearenceData::DiceSkin),
         nrbf::Member("PlayerDiceSkin", &YatzyAppearenceData::PlayerDiceSkin));
+    // clang-format on
 };

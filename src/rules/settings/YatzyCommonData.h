@@ -20,14 +20,16 @@ struct YatzyCommonData {
 
     bool operator==(const YatzyCommonData&) const = default;
 
-    static constexpr auto Stream =
-        nrbf::Class("YatzyCommonData", nrbf::Member("GameType", &YatzyCommonData::GameType),
-                    nrbf::Member("NumberOfPlayers", &YatzyCommonData::NumberOfPlayers),
-                    nrbf::Member("InfoDisplayedForVersion", &YatzyCommonData::InfoDisplayedForVersion),
-                    nrbf::Member("NetworkName", &YatzyCommonData::NetworkName),
-                    nrbf::Member("InAppDicePlay", &YatzyCommonData::InAppDicePlay),
-                    nrbf::Member("DiceSpeed", &YatzyCommonData::DiceSpeed),
-                    nrbf::Member("ShowSuggestions", &YatzyCommonData::ShowSuggestions),
-                    nrbf::Member("AIName", &YatzyCommonData::AIName),
-                    nrbf::Member("PlayAgainstDevice", &YatzyCommonData::PlayAgainstDevice));
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("YatzyCommonData",
+        nrbf::Member("GameType", &YatzyCommonData::GameType),
+        nrbf::Member("NumberOfPlayers", &YatzyCommonData::NumberOfPlayers),
+        nrbf::Member("InfoDisplayedForVersion", &YatzyCommonData::InfoDisplayedForVersion),
+        nrbf::Member("NetworkName", &YatzyCommonData::NetworkName),
+        nrbf::Member("InAppDicePlay", &YatzyCommonData::InAppDicePlay),
+        nrbf::Member("DiceSpeed", &YatzyCommonData::DiceSpeed),
+        nrbf::Member("ShowSuggestions", &YatzyCommonData::ShowSuggestions),
+        nrbf::Member("AIName", &YatzyCommonData::AIName),
+        nrbf::Member("PlayAgainstDevice", &YatzyCommonData::PlayAgainstDevice));
+    // clang-format on
 };

@@ -25,8 +25,10 @@ struct YatzySettingsDataV3 {
 
     bool operator==(const YatzySettingsDataV3&) const = default;
 
-    static constexpr auto Stream =
-        nrbf::Class("YatzySettingsDataV3", nrbf::Member("Common", &YatzySettingsDataV3::Common),
-                    nrbf::Member("Appearence", &YatzySettingsDataV3::Appearence),
-                    nrbf::Member("GameSettings", &YatzySettingsDataV3::GameSettings));
+    // clang-format off
+    static constexpr auto Stream = nrbf::Class("YatzySettingsDataV3",
+        nrbf::Member("Common", &YatzySettingsDataV3::Common),
+        nrbf::Member("Appearence", &YatzySettingsDataV3::Appearence),
+        nrbf::Member("GameSettings", &YatzySettingsDataV3::GameSettings));
+    // clang-format on
 };
