@@ -14,7 +14,8 @@ QSize FirstSize(const QScreen& screen) {
 void Polish(QQuickItem* item) {
     if (!item->isVisible())
         return;
-    item->ensurePolished();
+    if (!item->flags().testFlag(QQuickItem::ItemHasContents))  // those would only paint
+        item->ensurePolished();
     for (QQuickItem* child : item->childItems())
         Polish(child);
 }
@@ -28,6 +29,8 @@ Stage::Stage() : root(new QQuickItem(contentItem())) {
     setMinimumSize({240, 240});
     resize(FirstSize(*screen()));
     FitRoot();
+    connect(this, &QWindow::widthChanged, this, &Stage::FitRoot);
+    connect(this, &QWindow::heightChanged, this, &Stage::FitRoot);
     connect(this, &QWindow::screenChanged, this, &Stage::FitRoot);
     connect(this, &QWindow::activeChanged, this, [this] { emit FocusChanged(isActive()); });
 }
@@ -63,7 +66,6 @@ void Stage::Fill(QQuickItem* item, QQuickItem* area) {
 
 bool Stage::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::Resize: FitRoot(); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:

@@ -1,0 +1,101 @@
+#include "platform/ui/TextBlock.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+
+namespace {
+constexpr double LineSpacing = 1.2;
+constexpr double Slack = 0.5;
+}  // namespace
+
+QFont Typography::Font() const {
+    QFont font("Inter");
+    font.setPixelSize(size);
+    font.setWeight(QFont::Weight(weight));
+    // Unhinted glyphs keep their proportions at every scale of the window.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+TextBlock::TextBlock(const QString& text, const Typography& typography, double width) {
+    if (typography.isRich)
+        SetRich(text, typography, width);
+    else
+        SetPlain(text, typography, width);
+}
+
+void TextBlock::SetPlain(QString text, const Typography& typography, double width) {
+    text.replace('\n', typography.wraps ? QChar::LineSeparator : QChar::Space);
+    QTextOption option(typography.alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(typography.wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    plain = std::make_unique<QTextLayout>(text, typography.Font());
+    plain->setTextOption(option);
+    plain->setCacheEnabled(true);
+
+    const double lineHeight = typography.size * LineSpacing;
+    double top = 0;
+    plain->beginLayout();
+    for (QTextLine line = plain->createLine(); line.isValid(); line = plain->createLine(), top += lineHeight) {
+        line.setLineWidth(width + Slack);
+        line.setPosition({0, top + (lineHeight - line.height()) / 2});
+        const QRectF covered = line.naturalTextRect();
+        bounds |= QRectF(covered.left(), top, covered.width(), lineHeight);
+        const int start = line.textStart();
+        breaksWord |= start > 0 && text[start - 1].isLetterOrNumber();
+    }
+    plain->endLayout();
+    bounds.setTop(0);
+    bounds.setBottom(top);
+}
+
+void TextBlock::SetRich(const QString& text, const Typography& typography, double width) {
+    rich = std::make_unique<QTextDocument>();
+    rich->setDefaultFont(typography.Font());
+    rich->setDefaultTextOption(QTextOption(typography.alignment & Qt::AlignHorizontal_Mask));
+    rich->setUseDesignMetrics(true);
+    rich->setDocumentMargin(0);
+    rich->setHtml("<div style='white-space: pre-wrap; line-height: 112%'>" + text + "</div>");
+    rich->setTextWidth(width);
+    bounds = QRectF({}, rich->size());
+}
+
+bool TextBlock::Fits(QSizeF box) const {
+    // Glyphs leave the top and the bottom of their line free, so a lone line may be a little taller than its box.
+    const double ink = plain && plain->lineCount() == 1 ? 0.85 : 1;
+    return bounds.width() <= box.width() + 2 * Slack && bounds.height() * ink <= box.height() + Slack;
+}
+
+TextBlock TextBlock::Fitted(const QString& text, Typography typography, int smallest, QSizeF box) {
+    for (;; typography.size = std::max(smallest, typography.size - 1 - typography.size / 24)) {
+        TextBlock block(text, typography, box.width());
+        const bool isLastTry = typography.size <= smallest;
+        if (typography.isRich || (block.Fits(box) && (isLastTry || !block.breaksWord)))
+            return block;
+        if (isLastTry)
+            break;
+    }
+    // The longest beginning that fits.
+    qsizetype fitting = 0;
+    for (qsizetype tooLong = text.size(); tooLong - fitting > 1;) {
+        const qsizetype length = (fitting + tooLong) / 2;
+        (TextBlock(text.left(length) + "…", typography, box.width()).Fits(box) ? fitting : tooLong) = length;
+    }
+    TextBlock block(text.left(fitting).trimmed() + "…", typography, box.width());
+    block.isCut = true;
+    return block;
+}
+
+void TextBlock::Draw(QPainter& painter, const QColor& color) const {
+    painter.setPen(color);
+    if (plain)
+        return plain->draw(&painter, {});
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, color);
+    rich->documentLayout()->draw(&painter, context);
+}
+
+QString TextBlock::LinkAt(QPointF point) const {
+    return rich ? rich->documentLayout()->anchorAt(point) : QString();
+}
