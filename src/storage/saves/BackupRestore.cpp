@@ -1,0 +1,202 @@
+#include "storage/saves/BackupRestore.h"
+
+#include <QCollator>
+#include <algorithm>
+
+#include "platform/scene/Scene.h"
+#include "platform/text/Log.h"
+#include "rules/GameState.h"
+#include "rules/settings/Yatzy_Settings.h"
+#include "storage/Culture.h"
+#include "storage/saves/GameFiles.h"
+#include "storage/saves/LoadedGameInfo.h"
+
+namespace {
+
+DataFolder& Files() {
+    return Scene::Current().Files();
+}
+
+LoadedGameInfo& Marker() {
+    return Scene::Current().Static<LoadedGameInfo>();
+}
+
+QString BackupFileName(const QString& name) {
+    return name.endsWith(BackupRestore::Extension) ? name : name + BackupRestore::Extension;
+}
+
+QString DisplayName(const QString& name) {
+    return BackupRestore::BackupFileEntry{BackupFileName(name)}.FileNameForDisplay();
+}
+
+/// Throws `FileError` when the file cannot be got at, and `nrbf::Error` when it is damaged.
+BackupData ReadBackup(const QString& name) {
+    auto backup = nrbf::Read<BackupData>(Files().Read(BackupFileName(name)));
+    const int players = backup.NumberOfPlayers.value_or(1);
+    if (players < 1 || players > Limits::PlayerSlots || !IsDefined(backup.GameType.value_or(eGameType::Yatzy)))
+        throw nrbf::Error("the saved game has an impossible game type or number of players");
+    if (!std::ranges::any_of(backup.DataFileBackups, GameFiles::IsGameFile, &SingleFileBackup::FileName))
+        throw nrbf::Error("the saved game lists no game files");
+    return backup;
+}
+
+/// Returns whether a setting changed.
+bool AdoptSettings(const BackupData& backup) {
+    Yatzy_Settings& settings = *Yatzy_Settings::Instance();
+    const bool otherType = backup.GameType && backup.GameType != settings.GameType();
+    if (otherType) {
+        settings.SetGameType(*backup.GameType);
+        GameState::Instance()->GameTypeChanged = true;
+    }
+    const bool otherPlayers = backup.NumberOfPlayers && backup.NumberOfPlayers != settings.NumberOfPlayers();
+    if (otherPlayers) {
+        settings.SetNumberOfPlayers(*backup.NumberOfPlayers);
+        GameState::Instance()->NumberOfPlayersChanged = true;
+    }
+    return otherType || otherPlayers;
+}
+
+/// Unlike a load, this never rolls back: the files that it replaces are not the user's own.
+void BringBackParkedGame() {
+    const QString file = BackupFileName(BackupRestore::ClientFile);
+    Log::Line("VelmorrinV2:BackupRestore.RestoreGame Name=[{0}]", BackupRestore::ClientFile);
+    BackupData backup;
+    try {
+        backup = ReadBackup(file);
+    } catch (const nrbf::Error&) {
+        Files().SetAside(file);
+        throw;
+    }
+    GameFiles::Apply(backup.DataFileBackups);
+    AdoptSettings(backup);
+    Files().Delete(file);
+}
+
+}  // namespace
+
+BackupNews* BackupRestore::News() {
+    return &Scene::Current().Static<BackupNews>();
+}
+
+QString BackupRestore::LoadedGame() {
+    return Marker().DisplayName;
+}
+
+bool BackupRestore::LoadedGameChanged() {
+    return Marker().IsChanged;
+}
+
+void BackupRestore::SetLoadedGameChanged(bool changed) {
+    Marker().SetChanged(changed);
+}
+
+void BackupRestore::Clear() {
+    Marker().Clear();
+}
+
+void BackupRestore::GetLoadedGameInfo() {
+    Marker().Load();
+}
+
+bool BackupRestore::Exists(const QString& name) {
+    return Files().Exists(BackupFileName(name));
+}
+
+bool BackupRestore::BackupGame(const QString& backupdisplayname) {
+    Log::Line("VelmorrinV2:BackupRestore.BackupGame Name=[{0}]", backupdisplayname);
+    return Guarded("VelmorrinV2:BackupRestore.BackupGame.Exception ({0})", [&] {
+        const Yatzy_Settings& settings = *Yatzy_Settings::Instance();
+        const BackupData backup{.DataFileBackups = GameFiles::Collect(),
+                                .NumberOfPlayers = settings.NumberOfPlayers(),
+                                .GameType = settings.GameType()};
+        Files().Store(BackupFileName(backupdisplayname), backup);
+        if (backupdisplayname == ClientFile)
+            Marker().Clear();
+        else
+            Marker().SetName(DisplayName(backupdisplayname));
+    });
+}
+
+bool BackupRestore::RestoreGame(const QString& file, bool saveSettings, bool setLoadedGameInfo) {
+    if (!Exists(file))
+        return false;
+    Log::Line("VelmorrinV2:BackupRestore.RestoreGame Name=[{0}]", file);
+    return Guarded("VelmorrinV2:BackupRestore.RestoreGame.Exception ({0})", [&] {
+        Yatzy_Settings& settings = *Yatzy_Settings::Instance();
+        const BackupData backup = ReadBackup(file);
+        GameFiles::CheckPlayable(backup.DataFileBackups, backup.GameType.value_or(settings.GameType()),
+                                 backup.NumberOfPlayers.value_or(settings.NumberOfPlayers()));
+        GameFiles::ApplyOrRollBack(backup.DataFileBackups);
+        if (AdoptSettings(backup) && saveSettings)
+            settings.Save(false);
+        emit News()->GameFilesReplaced();
+        if (setLoadedGameInfo)
+            Marker().SetName(DisplayName(file));
+    });
+}
+
+bool BackupRestore::DeleteSavedGameFile(const QString& file) {
+    Log::Line("VelmorrinV2:BackupRestore.DeleteSavedGameFile Name=[{0}]", file);
+    return Guarded("VelmorrinV2:BackupRestore.DeleteSavedGameFile.Exception ({0})",
+                   [&] { Files().Delete(BackupFileName(file)); });
+}
+
+bool BackupRestore::RemoveLoadedGame() {
+    const bool removed = DeleteSavedGameFile(LoadedGame());
+    if (removed)
+        Clear();
+    return removed;
+}
+
+std::vector<BackupRestore::BackupFileEntry> BackupRestore::GetBackupFileList() {
+    QStringList names = Files().List('*' + Extension);
+    std::ranges::stable_sort(names, QCollator(CurrentCulture()));
+    std::vector<BackupFileEntry> entries;
+    for (const QString& name : names) {
+        if (!name.contains(ClientFile))
+            entries.push_back({name});
+    }
+    return entries;
+}
+
+bool BackupRestore::SaveLocalGameToTempFile() {
+    constexpr auto failure = "VelmorrinV2:BackupRestore.SaveLocalGameToTempFile.Exception ({0})";
+    if (Exists(ClientFile)) {
+        if (Guarded(failure, [] { ReadBackup(ClientFile); }))
+            return true;
+        if (!Guarded(failure, [] { Files().SetAside(BackupFileName(ClientFile)); }))
+            return false;
+    }
+    return BackupGame(ClientFile);
+}
+
+bool BackupRestore::RestoreLocalGameIfTempFilePresent() {
+    Log::Line("VelmorrinV2:BackupRestore.RestoreLocalGameIfTempFilePresent");
+    if (!Exists(ClientFile))
+        return true;
+    const bool isBack =
+        Guarded("VelmorrinV2:BackupRestore.RestoreLocalGameIfTempFilePresent.Exception ({0})", BringBackParkedGame);
+    // Whatever the files hold by now is what the screen has to show.
+    emit News()->GameFilesReplaced();
+    Clear();
+    GameState::Instance()->GameTypeChanged = true;
+    return isBack;
+}
+
+std::vector<SingleFileBackup> BackupRestore::GetGameDataFromServer() {
+    Log::Line("VelmorrinV2:BackupRestore.GetBackupDataFromServer");
+    std::vector<SingleFileBackup> entries;
+    Guarded("VelmorrinV2:BackupRestore.GetBackupDataFromServer.Exception ({0})",
+            [&] { entries = GameFiles::Collect(Yatzy_Settings::Instance()->NumberOfPlayers()); });
+    return entries;
+}
+
+bool BackupRestore::SaveServerGameOnClient(const std::vector<SingleFileBackup>& files, bool setChangeFlags) {
+    Log::Line("VelmorrinV2:BackupRestore.SaveServerGameOnClient");
+    return Guarded("VelmorrinV2:BackupRestore.SaveServerGameOnClient.Exception ({0})", [&] {
+        GameFiles::Apply(files);
+        if (setChangeFlags)
+            GameState::Instance()->GameTypeChanged = true;
+        emit News()->GameFilesReplaced();
+    });
+}
