@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "platform/link/Link.h"
 #include "platform/text/Log.h"
 
 TestScene::TestScene(quint32 seed) : seed(seed) {
@@ -26,11 +27,14 @@ void TestScene::Reset() {
                                                 .device = std::make_unique<TestDevice>(device),
                                                 .seed = seed,
                                                 .startDate = QDateTime({2024, 3, 9}, {19, 30}),
-                                                .silent = true});
+                                                .silent = true,
+                                                .network = network});
     QObject::connect(&scene->Sound(), &Audio::Played, [this](const QString& clip) { sounds << clip; });
 }
 
 void TestScene::Frame() {
+    if (scene->Network().IsClientActive())
+        QCoreApplication::processEvents();  // sockets move only in the event loop
     scene->Step(FrameSeconds);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

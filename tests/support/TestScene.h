@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/scene/Scene.h"
+#include "support/Loopback.h"
 #include "support/TestDevice.h"
 
 /// A scene on a temporary folder, with a seed and a clock that the test steps itself.
@@ -38,8 +39,9 @@ public:
     QString Folder() const { return home.filePath("velmorrin2"); }
 
     DeviceFacts device;
-    QStringList lines;   // all that was logged
-    QStringList errors;  // the error lines alone
+    LinkSettings network = LoopbackSettings();  // a change takes effect at `Reset`
+    QStringList lines;                          // all that was logged
+    QStringList errors;                         // the error lines alone
     QStringList sounds;
 
 private:

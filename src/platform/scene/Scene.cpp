@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/link/Link.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Deferred.h"
 #include "platform/scene/Stage.h"
@@ -22,6 +23,7 @@ Scene::Scene(Environment environment)
       files(environment.dataFolder),
       random(environment.seed),
       audio(environment.silent),
+      link(std::make_unique<Link>(environment.network)),
       startDate(environment.startDate) {
     Q_ASSERT(!current);
     current = this;
@@ -32,6 +34,7 @@ Scene::Scene(Environment environment)
 Scene::~Scene() {
     Unload();
     statics.clear();
+    link.reset();
     stage.reset();
     current = nullptr;
 }
@@ -75,11 +78,13 @@ void Scene::Step(double seconds) {
     while (!sceneToLoad.isEmpty())
         Guarded("VelmorrinV2: Scene.Load exception: {0}", [this] { LoadPendingScene(); });
     WakeComponents();
+    link->Receive(seconds);
     CallComponents(0, [](Component& component) {
         if (component.life == Component::eLife::Started)
             component.Update();
     });
     timeline.Advance(seconds);
+    link->Transmit(seconds);
     backPressed = false;
     std::erase(components, nullptr);
 }

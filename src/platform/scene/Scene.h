@@ -14,12 +14,14 @@
 #include "platform/audio/Audio.h"
 #include "platform/device/Device.h"
 #include "platform/files/DataFolder.h"
+#include "platform/link/LinkSettings.h"
 #include "platform/scene/Random.h"
 #include "platform/scene/Timeline.h"
 #include "platform/text/Translator.h"
 
 class Component;
 class Deferred;
+class Link;
 class QQmlComponent;
 class QQuickItem;
 class Stage;
@@ -32,6 +34,7 @@ struct Environment {
     /// When set, the date follows the scene's clock from this moment instead of the machine's.
     std::optional<QDateTime> startDate;
     bool silent = false;
+    LinkSettings network = {};
 };
 
 /// One running device: its components, its frame loop, and everything they use of the world outside.
@@ -66,6 +69,7 @@ public:
     Device& Hardware() { return *device; }
     Translator& Texts() { return translator; }
     Audio& Sound() { return audio; }
+    Link& Network() { return *link; }
     /// The window, made at first use.
     Stage& Screen();
 
@@ -111,6 +115,7 @@ private:
     Translator translator;
     Audio audio;
     Timeline timeline;
+    std::unique_ptr<Link> link;
     std::unordered_map<std::type_index, std::shared_ptr<void>> statics;
 
     std::optional<QDateTime> startDate;

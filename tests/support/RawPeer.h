@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QNetworkProxy>
+#include <QTcpSocket>
+#include <QUrl>
+
+#include "platform/link/Message.h"
+#include "platform/link/Wire.h"
+
+/// A device that sends a host whatever bytes it likes.
+class RawPeer {
+public:
+    explicit RawPeer(const QUrl& host) {
+        socket.setProxy(QNetworkProxy::NoProxy);
+        socket.connectToHost(host.host(), quint16(host.port()));
+        socket.waitForConnected();
+    }
+
+    void SendBytes(const QByteArray& bytes) {
+        socket.write(bytes);
+        socket.flush();
+    }
+    void SendFrame(const QByteArray& frame) { SendBytes(wire::Pack(quint32(frame.size())) + frame); }
+    void SayHello() { SendFrame(wire::Pack(eMessage::Hello, ProtocolMark)); }
+
+    template <class... Arguments>
+    void Call(quint32 netId, const QString& key, const Arguments&... arguments) {
+        SendFrame(wire::Pack(eMessage::Call, netId, key, arguments...));
+    }
+
+    bool IsDropped() const { return socket.state() == QAbstractSocket::UnconnectedState; }
+
+private:
+    QTcpSocket socket;
+};
