@@ -1,16 +1,8 @@
 #pragma once
 
-#include <QQuaternion>
-#include <QVector3D>
 #include <deque>
 
-/// Where a body is, and how it is turned.
-struct Pose {
-    QVector3D position;
-    QQuaternion rotation;
-
-    bool operator==(const Pose&) const = default;
-};
+#include "platform/physics/Pose.h"
 
 /// Plays back poses that arrive unevenly as one even movement, a moment late. It never guesses ahead, so it ends
 /// exactly on the last pose.
