@@ -54,8 +54,10 @@ void UiPressArea::Release(QPointF position) {
     point.reset();
     SetPressed(false);
     emit PointerUp(position);
-    if (isClick)
-        emit Clicked(position);
+    if (!isClick)
+        return;
+    emit Clicked(position);
+    emit tapped();
 }
 
 void UiPressArea::Cancel() {

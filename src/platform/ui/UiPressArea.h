@@ -34,6 +34,8 @@ signals:
     void PointerCancelled();
     /// The press has ended without ever leaving the area.
     void Clicked(QPointF position);
+    /// The same, for a design that reacts by itself: QML can only handle signals that begin in lower case.
+    void tapped();
 
     void InteractableChanged();
     void PressedChanged();

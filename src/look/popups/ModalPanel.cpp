@@ -1,0 +1,43 @@
+#include "look/popups/ModalPanel.h"
+
+#include <set>
+
+#include "look/popups/PopupHelper.h"
+#include "rules/GameState.h"
+
+namespace {
+
+/// A question may open over a dialog; the game goes on only when both have closed.
+std::set<const ModalPanel*>& BlockingPanels() {
+    return Scene::Current().Static<std::set<const ModalPanel*>>();
+}
+
+}  // namespace
+
+ModalPanel::~ModalPanel() {
+    BlockingPanels().erase(this);
+}
+
+void ModalPanel::Awake() {
+    On(popup, &PopupView::dismissed, &ModalPanel::ClosePanel);
+}
+
+void ModalPanel::Show(eBlocks blocks) {
+    popup->setVisible(true);
+    if (blocks == eBlocks::Game) {
+        BlockingPanels().insert(this);
+        GameState::Instance()->popupOpen = true;
+    }
+}
+
+void ModalPanel::Open(QSizeF size, bool isStatistics) {
+    Show();
+    PopupHelper::SetPopupPanelSkin(popup, false, isStatistics);
+    popup->Place(size);
+}
+
+void ModalPanel::ClosePanel() {
+    popup->setVisible(false);
+    if (BlockingPanels().erase(this) > 0)
+        GameState::Instance()->popupOpen = !BlockingPanels().empty();
+}
