@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QVector3D>
+#include <array>
+#include <span>
+
+#include "platform/physics/Pose.h"
+
+/// Where dice lie. Board coordinates are left-handed with y up; on screen, -x is to the right and -z is up.
+namespace BoardLayout {
+
+constexpr int SlotCount = 6;
+using SavePositions = std::array<QVector3D, SlotCount>;
+
+/// The middle line of the strip that holds the saved dice.
+struct Strip {
+    /// A column at the right when set, else a row at the bottom.
+    bool isLandscape = false;
+    /// The column's x or the row's z.
+    float line = 16;
+
+    bool operator==(const Strip&) const = default;
+};
+
+/// The slots in reading order. With five dice the sixth repeats the fifth.
+SavePositions SavePositionsIn(Strip strip, bool isMaxi);
+
+/// Where a die starts the first throw of a round.
+QVector3D BasePosition(int idx, bool isMaxi);
+
+/// The place for a die that wants to lie at `wanted` while other dice lie at `taken`: its own place when that is clear,
+/// else the first clear one on the way towards and past the middle.
+QVector3D FreeSpot(const Pose& wanted, std::span<const Pose> taken);
+
+}  // namespace BoardLayout

@@ -1,0 +1,102 @@
+#include "dice/body/MyPhysicsDie.h"
+
+#include "dice/DiceRouter.h"
+#include "dice/body/DiceSound.h"
+#include "dice/body/RollBox.h"
+#include "platform/scene/Scene.h"
+#include "rules/settings/Yatzy_Settings.h"
+
+namespace {
+constexpr float Mass = 1;
+constexpr RigidBody::Surface Resin{.friction = 0.447f, .restitution = 0.632f};
+
+// A copy of the host's die is at rest once it has moved less than this in every frame for this long.
+constexpr float StillDistance = 1e-3f;
+constexpr double StillSeconds = 0.1;
+}  // namespace
+
+MyPhysicsDie::MyPhysicsDie(PhysicsWorld& world, const QString& name, const Pose& pose)
+    : PlayRotation(pose.rotation),
+      body(world, {pose, DieHalfSize}, Mass, Resin),
+      physicsDie(world, body),
+      physicsDieAvoider(world, body),
+      tween(body) {
+    body.name = name;
+    body.tag = DieTag;
+    body.onCollisionEnter = [this](const Collision& collision) {
+        physicsDieAvoider.HandleCollision(collision);
+        if (IsRolling())
+            DiceSound::OnCollisionEnter(body, collision);
+    };
+    body.onCollisionExit = [this] { physicsDie.OnCollisionExit(); };
+    body.onStep = [this] {
+        physicsDieAvoider.FixedUpdate();
+        physicsDie.FixedUpdate();
+    };
+}
+
+int MyPhysicsDie::Value() const {
+    return DieSides::GetDieSideMatchInfo(tween.Destination().rotation).closestMatch.value;
+}
+
+bool MyPhysicsDie::IsAtRest() const {
+    return !isTravelling && body.IsSleeping() && Scene::Current().Time() >= followsMotionUntil;
+}
+
+void MyPhysicsDie::Roll() {
+    physicsDie.Roll(LaunchSpeeds::For(Yatzy_Settings::Instance()->DiceSpeed()));
+}
+
+void MyPhysicsDie::SetPlayBehavior() {
+    body.SetKinematic(DiceRouter::Current().IsClientConnectedToHost());
+    physicsDie.Settle();
+}
+
+void MyPhysicsDie::SetSaveBehavior() {
+    body.SetKinematic(true);
+    physicsDie.Stop();
+    physicsDieAvoider.Stop();
+}
+
+void MyPhysicsDie::Place(const Pose& pose) {
+    tween.Cancel();
+    isTravelling = false;
+    body.SetPose(pose);
+}
+
+void MyPhysicsDie::StorePlayPosition() {
+    const Pose pose = GetPose();
+    PlayPosition = pose.position;
+    PlayRotation = pose.rotation;
+}
+
+void MyPhysicsDie::Travel(const Pose& to, double seconds, std::function<void()> arrived) {
+    DisconnectFromSync();
+    SetSaveBehavior();
+    isTravelling = true;
+    tween.Start(to, seconds, [this, arrived = std::move(arrived)] {
+        isTravelling = false;
+        arrived();
+    });
+}
+
+void MyPhysicsDie::ConnectToSync() {
+    if (!std::exchange(isSynced, true))
+        ClearBuffers();
+}
+
+void MyPhysicsDie::Follow(const Pose& pose) {
+    if (!isSynced)
+        return;
+    if (pose.position.distanceToPoint(body.Position()) > StillDistance)
+        followsMotionUntil = Scene::Current().Time() + StillSeconds;
+    body.SetPose(pose);
+}
+
+void MyPhysicsDie::ClearBuffers() {
+    DiceRouter::Current().ClearBuffers(*this);
+}
+
+void MyPhysicsDie::Teleport() {
+    DiceRouter::Current().Teleport(*this);
+}
