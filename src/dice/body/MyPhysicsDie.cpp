@@ -15,8 +15,9 @@ constexpr float StillDistance = 1e-3f;
 constexpr double StillSeconds = 0.1;
 }  // namespace
 
-MyPhysicsDie::MyPhysicsDie(PhysicsWorld& world, const QString& name, const Pose& pose)
-    : PlayRotation(pose.rotation),
+MyPhysicsDie::MyPhysicsDie(PhysicsWorld& world, const QString& name, const Pose& pose, QObject* parent)
+    : QObject(parent),
+      PlayRotation(pose.rotation),
       body(world, {pose, DieHalfSize}, Mass, Resin),
       physicsDie(world, body),
       physicsDieAvoider(world, body),

@@ -14,7 +14,7 @@ public:
     static constexpr int NoSlot = -1;
 
     /// A new die is saved.
-    MyPhysicsDie(PhysicsWorld& world, const QString& name, const Pose& pose);
+    MyPhysicsDie(PhysicsWorld& world, const QString& name, const Pose& pose, QObject* parent);
 
     QString Name() const { return body.name; }
     void SetName(const QString& name) { body.name = name; }
