@@ -2,6 +2,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QPointer>
+#include <QQuickItem>
+
 #include "platform/scene/Component.h"
 
 /// What every floor shares about the game on screen. The game controller derives from it and handles the flags.
@@ -39,6 +42,8 @@ public:
     bool AutoAdvanceRunning = false;
     float AddExtraTimeForAI = 0;  // seconds added to the next auto-advance wait
     bool ShowLinkIconForTutorial = false;
+    /// The item in which the dice are drawn; hiding it hides them. Null until the board is on screen.
+    QPointer<QQuickItem> diceCamera;
 
     /// True while the game goes on: the header button then undoes instead of starting a new game.
     bool UndoEnabled() const { return undoEnabled; }

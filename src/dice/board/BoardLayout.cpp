@@ -14,7 +14,8 @@ constexpr Places FiveInRow{6, 3.25f, 0.5f, -2.25f, -5, -5};
 constexpr Places SixInRow{6, 3.8f, 1.6f, -0.6f, -2.8f, -5};
 
 // As (x, z).
-constexpr std::array<QVector2D, 5> FiveDicePositions{{{-4.5f, 5.5f}, {4.5f, 5.5f}, {-6.5f, -1}, {6.5f, -1}, {0, -5.5f}}};
+constexpr std::array<QVector2D, 5> FiveDicePositions{
+    {{-4.5f, 5.5f}, {4.5f, 5.5f}, {-6.5f, -1}, {6.5f, -1}, {0, -5.5f}}};
 constexpr std::array<QVector2D, 6> SixDicePositions{{{-6, 3}, {0, 6}, {6, 3}, {-6, -3}, {0, -6}, {6, -3}}};
 
 // Up to here a die is clear of the walls, however it is turned on the floor.

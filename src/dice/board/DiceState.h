@@ -53,8 +53,8 @@ struct DiceState {
     static std::vector<DiceState> Read(const QByteArray& dicestate);
 
     static constexpr auto Stream = nrbf::Class(
-        "DiceState", nrbf::Member("IsSaved", &DiceState::IsSaved), nrbf::Member("PlayPosition", &DiceState::PlayPosition),
-        nrbf::Member("PlayRotation", &DiceState::PlayRotation), nrbf::Member("SaveSlot", &DiceState::SaveSlot),
-        nrbf::Member("NetID", &DiceState::NetID), nrbf::Member("Index", &DiceState::Index),
-        nrbf::Member("SaveRotation", &DiceState::SaveRotation));
+        "DiceState", nrbf::Member("IsSaved", &DiceState::IsSaved),
+        nrbf::Member("PlayPosition", &DiceState::PlayPosition), nrbf::Member("PlayRotation", &DiceState::PlayRotation),
+        nrbf::Member("SaveSlot", &DiceState::SaveSlot), nrbf::Member("NetID", &DiceState::NetID),
+        nrbf::Member("Index", &DiceState::Index), nrbf::Member("SaveRotation", &DiceState::SaveRotation));
 };

@@ -80,7 +80,8 @@ void GameController_DiceThrower::PrepareDice() {
     const size_t target = settings.IsMaxi() ? 6 : 5;
     if (!settings.InAppDicePlay() || PhysicsDice.size() == target)
         return;
-    Log::Line("VelmorrinV2: GameController_DiceThrower.PrepareDice [count={0}, target={1}]", PhysicsDice.size(), target);
+    Log::Line("VelmorrinV2: GameController_DiceThrower.PrepareDice [count={0}, target={1}]", PhysicsDice.size(),
+              target);
     while (PhysicsDice.size() > target) {
         RemoveDie(PhysicsDice.back());
         CompactSaveArea(true);

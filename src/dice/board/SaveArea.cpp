@@ -81,7 +81,7 @@ void GameController_DiceThrower::CompactSaveArea(bool isAuto) {
     std::ranges::stable_sort(saved, {}, &MyPhysicsDie::SaveSlot);
 
     bool movedAny = false;
-    for (int slot = 0; MyPhysicsDie* die : saved) {
+    for (int slot = 0; MyPhysicsDie * die : saved) {
         if (die->SaveSlot != slot) {
             ShiftDie(*die, slot, isAuto ? DieAutoMoveToPlayTime : DieMoveManualTime,
                      [this, isAuto] { CompactSaveArea(isAuto); });

@@ -47,7 +47,8 @@ void MyPhysicsDieAvoider::HandleCollision(const Collision& collision) {
     if (isFirstContact)
         return;
 
-    const bool crawls = collision.relativeVelocity.lengthSquared() < BoostThreshold && body.Position().y() < CrawlHeight;
+    const bool crawls =
+        collision.relativeVelocity.lengthSquared() < BoostThreshold && body.Position().y() < CrawlHeight;
     if (crawls && !data.isStuck) {
         Move(data, collision);
         return;

@@ -9,7 +9,7 @@
 namespace {
 
 /// A key light from the upper left, a fill from the lower right, and a soft one from nearly overhead.
-std::array<DieLight, 3> Lights(QColor key, QColor fill) {
+std::array<DieLight, 3> Lighting(QColor key, QColor fill) {
     return {{{0.62f, 48, -40, key}, {0.16f, 30, 140, fill}, {0.42f, 72, 50, Qt::white}}};
 }
 
@@ -37,8 +37,8 @@ Sprite DieSet::D6RPips_Images() const {
 }
 
 std::vector<DieSet> DieSet::BuiltIn() {
-    const auto daylight = Lights(Qt::white, 0xdce6ff);
-    const auto lamplight = Lights(0xfff3e0, 0xffe9d0);
+    const auto daylight = Lighting(Qt::white, 0xdce6ff);
+    const auto lamplight = Lighting(0xfff3e0, 0xffe9d0);
     const auto candy = [](QRgb body, QRgb pips = 0xffffff) { return DieMaterial{body, pips, 0.32f}; };
     return {
         {Yatzy_Settings::DefaultDiceSkin, {0xf7f7f5, 0x17191d, 0.45f}, {}, daylight},
