@@ -132,6 +132,7 @@ TEST_F(Unsticking, ACrawlAlongAWallEarnsSlidesThenGrowingPushesThenBursts) {
         body.SetKinematic(true);
         body.SetPose(start);
         body.SetKinematic(false);
+        body.WakeUp();
         avoider.HandleCollision({&wall, {0.5f, 0.7f, 0}, {-1, 0, 0}, {0.1f, 0, 0}});
         world.Advance(seconds);
     };
