@@ -3,6 +3,7 @@
 #include "dice/DiceRouter.h"
 #include "dice/body/DiceSound.h"
 #include "dice/body/RollBox.h"
+#include "dice/body/VectorText.h"
 #include "platform/scene/Scene.h"
 #include "rules/settings/Yatzy_Settings.h"
 
@@ -42,6 +43,16 @@ int MyPhysicsDie::Value() const {
 
 bool MyPhysicsDie::IsAtRest() const {
     return !isTravelling && body.IsSleeping() && Scene::Current().Time() >= followsMotionUntil;
+}
+
+bool MyPhysicsDie::Touched() const {
+    Log::Line("VelmorrinV2: MyPhysicsDie.Touched [name={0}, IsSleeping={1}, isRolling={2}, velocity={3}, "
+              "angularVelocity={4}, isKinematic={5}, velocity={6}]",
+              Name(), body.IsSleeping(), IsRolling(), body.Velocity().lengthSquared(),
+              body.AngularVelocity().lengthSquared(), body.IsKinematic(), body.Velocity());
+    if (!IsAtRest())
+        Log::Line("VelmorrinV2: MyPhysicsDie.Touched die is rolling");
+    return IsAtRest();
 }
 
 void MyPhysicsDie::Roll() {

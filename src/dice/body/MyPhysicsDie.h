@@ -24,8 +24,9 @@ public:
     /// The face that is up, or most nearly so. A travelling die gives the one that it will arrive with.
     int Value() const;
     bool IsRolling() const { return physicsDie.IsRolling(); }
-    /// Whether a tap on it counts.
     bool IsAtRest() const;
+    /// A tap on it. Returns whether the tap counts.
+    bool Touched() const;
     /// Launches it as hard as the dice-speed setting says.
     void Roll();
 

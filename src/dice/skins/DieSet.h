@@ -24,6 +24,8 @@ struct DieLight {
     int RotationX = 0;
     int RotationY = 0;
     QColor Color = Qt::white;
+
+    bool operator==(const DieLight&) const = default;
 };
 
 /// A dice skin.

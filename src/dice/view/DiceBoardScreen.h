@@ -1,0 +1,35 @@
+#pragma once
+
+#include "dice/view/DiceCamera.h"
+#include "dice/view/DiceStrip.h"
+#include "platform/scene/Component.h"
+
+/// Shows the dice board: the strip of the current orientation, the shield over the sheet and the dice camera.
+class DiceBoardScreen : public Component, public Singleton<DiceBoardScreen> {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Whether in-app dice are on.
+    Q_PROPERTY(bool active MEMBER active NOTIFY ActiveChanged)
+    SCREEN_OBJECT(DiceStrip, DiceColumn)
+    SCREEN_OBJECT(DiceStrip, DiceRow)
+    SCREEN_OBJECT(UiItem, RollShieldOverProtocol)
+    SCREEN_OBJECT(DiceCamera, diceCamera)
+
+public:
+    using Component::Component;
+    void Awake() override;
+    void Update() override;
+
+    /// The column in landscape, the row in portrait.
+    DiceStrip* Strip() const;
+
+signals:
+    void ActiveChanged();
+
+private:
+    void Configure();
+    void ShowControls();
+    void WatchScreen();
+
+    bool active = false;
+};

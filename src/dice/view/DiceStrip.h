@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dice/board/BoardControls.h"
+#include "platform/scene/Component.h"
+#include "platform/ui/controls/UiButton.h"
+
+/// The strip beside the sheet in one orientation: the save area between the board's buttons.
+class DiceStrip : public UiItem {
+    Q_OBJECT
+    QML_ELEMENT
+    SCREEN_OBJECT(UiButton, button_Throw)
+    SCREEN_OBJECT(UiButton, button_Take)
+    SCREEN_OBJECT(UiButton, button_Register)
+    SCREEN_OBJECT(UiImage, SaveArea)
+    /// Says what the save area is for, while it is empty.
+    SCREEN_OBJECT(UiText, Caption)
+    SCREEN_OBJECT(UiImage, Frame)
+
+public:
+    using UiItem::UiItem;
+
+    void Show(const BoardControls& controls);
+    void ApplySkin(bool isLandscape);
+};
