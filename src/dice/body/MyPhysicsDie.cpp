@@ -46,10 +46,11 @@ bool MyPhysicsDie::IsAtRest() const {
 }
 
 bool MyPhysicsDie::Touched() const {
-    Log::Line("VelmorrinV2: MyPhysicsDie.Touched [name={0}, IsSleeping={1}, isRolling={2}, velocity={3}, "
-              "angularVelocity={4}, isKinematic={5}, velocity={6}]",
-              Name(), body.IsSleeping(), IsRolling(), body.Velocity().lengthSquared(),
-              body.AngularVelocity().lengthSquared(), body.IsKinematic(), body.Velocity());
+    Log::Line(
+        "VelmorrinV2: MyPhysicsDie.Touched [name={0}, IsSleeping={1}, isRolling={2}, velocity={3}, "
+        "angularVelocity={4}, isKinematic={5}, velocity={6}]",
+        Name(), body.IsSleeping(), IsRolling(), body.Velocity().lengthSquared(), body.AngularVelocity().lengthSquared(),
+        body.IsKinematic(), body.Velocity());
     if (!IsAtRest())
         Log::Line("VelmorrinV2: MyPhysicsDie.Touched die is rolling");
     return IsAtRest();
