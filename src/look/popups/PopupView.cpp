@@ -1,14 +1,11 @@
 #include "look/popups/PopupView.h"
 
-#include "look/art/Art.h"
 #include "look/popups/PopupHelper.h"
-#include "look/skins/Skin.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Stage.h"
 
 void PopupView::componentComplete() {
     UiImage::componentComplete();
-    windowShadow->SetSprite(Art::SoftShadow(Skin::PopupRadius, shadowBlur));
     connect(&Scene::Current().Screen(), &Stage::Resized, this, &PopupView::Replace);
     connect(popupWindowObject, &QQuickItem::implicitHeightChanged, this, &PopupView::Replace);
 }

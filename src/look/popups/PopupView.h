@@ -10,8 +10,6 @@ class PopupView : public UiImage {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* popupWindow MEMBER popupWindowObject)
     Q_PROPERTY(QQuickItem* popupContent MEMBER popupContentObject)
-    Q_PROPERTY(UiImage* windowShadow MEMBER windowShadow)
-    Q_PROPERTY(double shadowBlur MEMBER shadowBlur CONSTANT)
 
 public:
     using UiImage::UiImage;
@@ -33,8 +31,6 @@ protected:
 private:
     void Replace();
 
-    UiImage* windowShadow = nullptr;
-    double shadowBlur = 36;
     QSizeF wantedSize;
     QPointer<QQuickItem> anchor;
     bool avoidsSavedDice = false;

@@ -65,17 +65,20 @@ void Scene::Run() {
         wallClock.restart();
         Step(std::min(seconds, LongestFrame));
     });
-    Step(0);
-    wallClock.start();
     frameTimer.setTimerType(Qt::PreciseTimer);
-    frameTimer.start(FrameMilliseconds);
+    Step(0);
+    const auto start = [this] {
+        wallClock.start();
+        frameTimer.start(FrameMilliseconds);
+    };
+    connect(&Screen(), &QQuickWindow::frameSwapped, this, start, Qt::SingleShotConnection);
+    Screen().show();
 }
 
 void Scene::Step(double seconds) {
     deltaTime = seconds;
     time += seconds;
-    // A scene may choose its successor as it starts; the user then never sees it.
-    while (!sceneToLoad.isEmpty())
+    if (!sceneToLoad.isEmpty())
         Guarded("VelmorrinV2: Scene.Load exception: {0}", [this] { LoadPendingScene(); });
     WakeComponents();
     link->Receive(seconds);

@@ -32,7 +32,7 @@ struct Environment {
     std::unique_ptr<Device> device;
     quint32 seed = 0;
     /// When set, the date follows the scene's clock from this moment instead of the machine's.
-    std::optional<QDateTime> startDate;
+    std::optional<QDateTime> startDate = {};
     bool silent = false;
     LinkSettings network = {};
 };
@@ -53,7 +53,7 @@ public:
 
     /// Runs one frame that lasts `seconds`.
     void Step(double seconds);
-    /// Runs a frame now, and from then on in real time.
+    /// Runs a frame and opens the window. Once that frame has been seen, runs on in real time.
     void Run();
 
     /// Seconds since the scene was made, as of this frame.

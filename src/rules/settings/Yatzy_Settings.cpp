@@ -97,9 +97,9 @@ std::vector<QString>& Yatzy_Settings::PlayerDiceSkin() {
 }
 
 QString& Yatzy_Settings::SkinInUse() {
-    return HasSkinPerPlayer() ? PlayerSkin()[ActiveSlot()] : data.Appearence.Skin;
+    return PlayersTakeTurns() ? PlayerSkin()[ActiveSlot()] : data.Appearence.Skin;
 }
 
 QString& Yatzy_Settings::DiceSkinInUse() {
-    return HasSkinPerPlayer() ? PlayerDiceSkin()[ActiveSlot()] : data.Appearence.DiceSkin;
+    return PlayersTakeTurns() ? PlayerDiceSkin()[ActiveSlot()] : data.Appearence.DiceSkin;
 }

@@ -112,6 +112,7 @@ public:
         return Rules().AllowEntryInActivePlayerColumnOnly.value_or(true);
     }
     void SetAllowEntryInActivePlayerColumnOnly(bool on) { SetRule(&RuleData::AllowEntryInActivePlayerColumnOnly, on); }
+    bool PlayersTakeTurns() const { return IsSheet() || AllowEntryInActivePlayerColumnOnly(); }
     bool AllowSavedThrows() const { return Rules().AllowSavedThrows.value_or(false); }
     void SetAllowSavedThrows(bool on) { SetRule(&RuleData::AllowSavedThrows, on); }
     bool FullHouseAsDice() const { return FullHouseScore() != RuleData::FixedFullHouseScore; }
@@ -182,7 +183,6 @@ private:
             SetClientAffectingProperty(data.RulesOf(GameType()).*member, value);
     }
 
-    bool HasSkinPerPlayer() const { return IsSheet() || AllowEntryInActivePlayerColumnOnly(); }
     QString& SkinInUse();
     QString& DiceSkinInUse();
 

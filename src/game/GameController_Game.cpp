@@ -1,0 +1,130 @@
+#include "game/GameController_Game.h"
+
+#include <algorithm>
+
+#include "game/GameRouter.h"
+#include "game/history/History.h"
+#include "game/modes/GameController_Sheet.h"
+#include "game/modes/GameController_Users.h"
+#include "look/GameController_AutoRotate.h"
+#include "look/GlobalParameters.h"
+#include "look/skins/ActiveSkin.h"
+#include "rules/settings/Yatzy_Settings.h"
+#include "storage/migration/GameData.h"
+#include "storage/saves/BackupRestore.h"
+
+namespace {
+
+/// Clears a change flag and tells whether it was set.
+bool Take(bool& flag) {
+    return std::exchange(flag, false);
+}
+
+}  // namespace
+
+void GameController_Game::Awake() {
+    for (auto* column : gamePanel->findChildren<GameController_ColumnOnScreen*>())
+        AllColumns.push_back(column);
+    std::ranges::sort(AllColumns, {}, &GameController_ColumnOnScreen::ColumnIndex);
+    Headers = {AllColumns.front(), AllColumns.back()};
+    ColumnsOnScreen.assign(AllColumns.begin() + 1, AllColumns.end() - 1);
+
+    On(BackupRestore::News(), &BackupNews::GameFilesReplaced, [] { History::Clear(); });
+}
+
+void GameController_Game::Start() {
+    Yatzy_Settings* settings = Yatzy_Settings::Instance();
+    Log::Line("VelmorrinV2: GameController_Game.Start {0}", GlobalParameters::Version());
+    Log::Line("VelmorrinV2: GameController_Game.HasVibrator [{0}]", Scene::Current().Hardware().HasVibrator());
+
+    GameData::MergeGameData();
+    GameController_AutoRotate::ToggleAutoRotation();
+    settings->Load();
+    // A parked game brings its game type and its number of players, so the settings must be there to take them.
+    BackupRestore::RestoreLocalGameIfTempFilePresent();
+    BackupRestore::GetLoadedGameInfo();
+    SetLanguage();
+    GetUserDataToMemory();
+    PageChanged = true;
+    WinnerInfoDisplayed = CheckGameEnded();
+    settings->ShouldVersionInfoBeDisplayed();
+}
+
+void GameController_Game::SetLanguage() {
+    const QString chosen = Yatzy_Settings::Instance()->LanguageCode();
+    Scene::Current().Texts().SetLanguage(IsBlank(chosen) ? Scene::Current().Hardware().Language() : chosen);
+}
+
+void GameController_Game::GetUserDataToMemory() {
+    Log::Line("VelmorrinV2: GetUserData.Users ({0})", ColumnsOnScreen.size());
+    Guarded("VelmorrinV2: GetUserData.Exception ({0})", [] { ScoringMode::Current().Load(); });
+}
+
+bool GameController_Game::CheckGameEnded() {
+    const bool hasEnded = ScoringMode::Current().CheckGameEnded();
+    SetUndoEnabled(!hasEnded);
+    return hasEnded;
+}
+
+void GameController_Game::SetUndoEnabled(bool enabled) {
+    GameState::SetUndoEnabled(enabled);
+    Headers[1]->ShowIcon(enabled ? CurrentSkin().Icon_Undo : CurrentSkin().Icon_NewGame);
+}
+
+void GameController_Game::ShowMenuIcon() {
+    const bool isLinked = ShowLinkIconForTutorial || GameRouter::Current().IsConnectedToSomeoneExceptMyself();
+    Headers[0]->ShowIcon(isLinked ? CurrentSkin().Icon_Settings_Connected : CurrentSkin().Icon_Settings);
+}
+
+void GameController_Game::Update() {
+    CheckBackKey();
+    CheckGameTypeChanged();
+    for (bool* flag : {&BackgroundChanged, &SettingsChanged, &NumberOfPlayersChanged, &SkinChanged,
+                       &RightHeaderVisibilityChanged, &RowOrderChanged, &TextSizeChanged, &DiceVisibilityChanged})
+        PageChanged |= Take(*flag);
+
+    ScoringMode& mode = ScoringMode::Current();
+    if (Take(RegisteredThrowsChanged))
+        mode.ShowRegisteredThrows();
+    if (Take(ColumnMultiplierChanged) && Yatzy_Settings::Instance()->IsSheet())
+        GameController_Sheet::Instance()->ShowColumnMultipliers();
+    CheckActivePlayerChanged();
+    if (Take(ConnectionStateChanged) || ShowLinkIconForTutorial)
+        ShowMenuIcon();
+    if (Take(PlayerNameChanged))
+        mode.RefreshNames();
+    if (Take(SavedThrowsChanged))
+        mode.ShowSavedThrows();
+    CheckPageChanged();
+}
+
+void GameController_Game::CheckBackKey() {
+    if (Scene::Current().BackPressed()) {
+        Guarded("VelmorrinV2: GameController_Game.Update Application.Quit exception ({0})",
+                [] { Scene::Current().Hardware().Quit(); });
+    }
+}
+
+void GameController_Game::CheckGameTypeChanged() {
+    if (!Take(GameTypeChanged))
+        return;
+    Yatzy_Settings::Instance()->GetDefaultValues();
+    GetUserDataToMemory();
+    WinnerInfoDisplayed = CheckGameEnded();
+    PageChanged = true;
+    if (!Take(GameTypeChangedFromNetwork))
+        GameRouter::Current().SendSettingsAndGamedataToAll();
+}
+
+void GameController_Game::CheckActivePlayerChanged() {
+    if (ActiveUserIndex < 0 || ActiveUserIndex >= Yatzy_Settings::Instance()->NumberOfPlayers()) {
+        ActiveUserIndex = 0;
+        ActivePlayerChanged = true;
+    }
+    if (!ActivePlayerChanged && !ActivePlayerChangedFromNetwork)
+        return;
+    ActivePlayerChanged = ActivePlayerChangedFromNetwork = false;
+    PageChanged = true;
+    if (GameController_Users::Instance()->columnsInMemory[ActiveUserIndex].IsAI())
+        emit ComputerTurnBegan();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "game/NetworkThrow.h"
+#include "game/sheet/GameController_ColumnOnScreen.h"
+#include "rules/GameState.h"
+#include "storage/statistics/ResultListItem.h"
+
+class InMemory_Item;
+
+/// The game screen. Others only set its change flags; once a frame it handles them and redraws the page.
+/// Each group of operations below is defined in the file that its heading names.
+class GameController_Game : public GameState, public Singleton<GameController_Game> {
+    Q_OBJECT
+    QML_ELEMENT
+    SCREEN_OBJECT(QQuickItem, gamePanel)
+    SCREEN_OBJECT(UiImage, gameBackgroundImage)
+
+public:
+    using GameState::GameState;
+    using Singleton<GameController_Game>::Instance;
+
+    /// The six player columns, and the left and the right header column.
+    std::vector<GameController_ColumnOnScreen*> ColumnsOnScreen;
+    std::array<GameController_ColumnOnScreen*, 2> Headers{};
+    /// All eight, from left to right.
+    std::vector<GameController_ColumnOnScreen*> AllColumns;
+
+    // GameController_Game.cpp: start-up and the frame.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool) override { ConnectionStateChanged = true; }
+    void SetUndoEnabled(bool enabled) override;
+    /// Also makes the header's button undo, or start a new game, to suit.
+    bool CheckGameEnded();
+    void SetLanguage();
+    void SetMenuIcon() { ConnectionStateChanged = true; }
+    void OnConnectionStateChanged() { ConnectionStateChanged = true; }
+
+    // GamePage.cpp: the page rebuild.
+    /// Cells of the model that another device or the computer has just changed. The next rebuild animates them.
+    std::vector<const InMemory_Item*> ItemsToAnimate;
+
+    // GameTurns.cpp: suggestions, the advance of the turn and the forced row.
+    /// Marks the cells that these faces suit, at the strictest level that marks any.
+    void SuggestFor(std::span<const int> faces, bool tutorialRunning);
+    void HideSuggestions();
+    /// What follows every entry that the user makes on this device.
+    void EntryMade();
+    /// The user's choice of who is to play.
+    void ActivatePlayer(int playerIndex);
+    /// Hands the turn on as the settings say: at once, after a wait, or not at all.
+    void AdvanceAfter(const NetworkThrow& entry);
+    void StopAutoAdvance(bool sendToNetwork);
+    void FindRowToUse();
+    /// The cell of the forced row in the first player's column.
+    GameController_Item* FindItemToUse() const;
+
+    // GameNewAndEnd.cpp: the start and the end of a game.
+    void NewGame();
+    void NewGameFromNetwork();
+    void GameEnded(const std::vector<ResultListItem>& results);
+
+signals:
+    /// The turn has come to the computer's column.
+    void ComputerTurnBegan();
+
+private:
+    void GetUserDataToMemory();
+    void CheckBackKey();
+    void CheckGameTypeChanged();
+    void CheckActivePlayerChanged();
+    void ShowMenuIcon();
+
+    void CheckPageChanged();
+    void SetNumberOfUsers();
+    void ApplySkin();
+    void ApplyBackground();
+
+    void Advance();
+    void StartAutoAdvance();
+
+    void ClearGame();
+
+    Task AutoAdvanceCR;
+};

@@ -1,0 +1,35 @@
+#include "game/GameController_Game.h"
+#include "game/GameRouter.h"
+#include "game/history/History.h"
+#include "game/modes/ScoringMode.h"
+#include "storage/saves/BackupRestore.h"
+#include "storage/statistics/Statistics.h"
+
+void GameController_Game::NewGame() {
+    Guarded("VelmorrinV2:NewGame: Exception {0}", [this] {
+        ClearGame();
+        GameRouter::Current().SendNewGame();
+    });
+}
+
+void GameController_Game::NewGameFromNetwork() {
+    Guarded("VelmorrinV2:NewGameFromNetwork: Exception {0}", [this] { ClearGame(); });
+}
+
+void GameController_Game::ClearGame() {
+    BackupRestore::Clear();
+    ScoringMode::Current().Clear();
+    History::Clear();
+    WinnerInfoDisplayed = false;
+    CurrentForcedRow = 0;
+    PageChanged = true;
+}
+
+void GameController_Game::GameEnded(const std::vector<ResultListItem>& results) {
+    // A joined device waits for the host's word.
+    if (WinnerInfoDisplayed || GameRouter::Current().IsClientConnectedToHost())
+        return;
+    Statistics::Instance()->AddResults(results);
+    WinnerInfoDisplayed = true;
+    ScoringMode::Current().ShowSummaries();
+}

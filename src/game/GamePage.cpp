@@ -1,0 +1,59 @@
+#include "game/GameController_Game.h"
+#include "game/modes/ScoringMode.h"
+#include "look/skins/ActiveSkin.h"
+#include "look/skins/SkinHelper.h"
+#include "rules/settings/Yatzy_Settings.h"
+
+void GameController_Game::CheckPageChanged() {
+    if (!PageChanged)
+        return;
+    // Whatever goes wrong, the rebuild is not tried again and again.
+    Guarded("VelmorrinV2: GameController_Game.Update.CheckPageChanged exception: {0}", [this] {
+        Yatzy_Settings* settings = Yatzy_Settings::Instance();
+        Log::Line("VelmorrinV2: GameController_Game.Update.CheckPageChanged ");
+        Log::Line("VelmorrinV2: GameController_Game.SetGameType [{0}]", settings->GameType());
+        SetNumberOfUsers();
+        for (GameController_ColumnOnScreen* column : AllColumns) {
+            column->PrepareGameType();
+            column->SetLargeText(settings->PersonalizedTextLarge());
+        }
+        ApplySkin();
+        ScoringMode::Current().Redraw();
+        if (CheckGameEnded())
+            GameEnded(ScoringMode::Current().Results());
+        FindRowToUse();
+    });
+    ItemsToAnimate.clear();
+    PageChanged = false;
+}
+
+void GameController_Game::SetNumberOfUsers() {
+    Log::Line("VelmorrinV2: GameController_Game.SetNumberOfUsers");
+    const Yatzy_Settings* settings = Yatzy_Settings::Instance();
+    for (GameController_ColumnOnScreen* column : ColumnsOnScreen)
+        column->view->setVisible(settings->IsSheet() || column->HasPlayer());
+    Headers[1]->view->setVisible(settings->ShowRightHeaderColumn());
+}
+
+void GameController_Game::ApplySkin() {
+    // While players take turns each has a skin of their own, and the screen follows the active one.
+    if (const QString wanted = Yatzy_Settings::Instance()->Skin(); wanted != CurrentSkin().ID)
+        ActiveSkin::Instance()->SetSkin(wanted);
+    Log::Line("VelmorrinV2: GameController_Game.ApplySkin [{0}]", CurrentSkin().ID);
+    BackgroundChanged = SkinChanged = false;
+
+    ApplyBackground();
+    for (GameController_ColumnOnScreen* column : AllColumns)
+        column->ApplySkin();
+    ShowMenuIcon();
+}
+
+void GameController_Game::ApplyBackground() {
+    Log::Line("VelmorrinV2: GameController_Game.ApplyBackground");
+    const Skin& skin = CurrentSkin();
+    if (const Sprite picture = SkinHelper::PersonalPicture())
+        return SkinHelper::SetSprite(gameBackgroundImage, picture, QColor(Qt::white));
+    const QColor personal = Yatzy_Settings::Instance()->PersonlizedSkinColor();
+    SkinHelper::SetSprite(gameBackgroundImage, skin.Background_Image,
+                          skin.PersonalizedSkin ? personal : skin.Background_Color);
+}

@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <ranges>
+
+#include "game/GameController_Game.h"
+#include "game/GameRouter.h"
+#include "game/modes/ScoringMode.h"
+#include "rules/scoring/GetThrowResult.h"
+#include "rules/settings/Yatzy_Settings.h"
+#include "storage/saves/BackupRestore.h"
+
+namespace {
+
+constexpr int PlainYahtzee = 50;
+// A wait this long gives time enough to follow the computer's entry.
+constexpr int LongWaitSeconds = 2;
+
+/// After a further Yahtzee the same player goes on, to enter the dice in another row.
+bool IsYahtzeeBonus(const NetworkThrow& entry) {
+    return Yatzy_Settings::Instance()->IsYahtzee() && entry.type == eCellType::Yatzy && entry.Score() > PlainYahtzee;
+}
+
+}  // namespace
+
+void GameController_Game::SuggestFor(std::span<const int> faces, bool tutorialRunning) {
+    GetThrowResult::Init(faces, tutorialRunning);
+    for (int level = 0; level < ThrowResult::LevelCount; ++level) {
+        GetThrowResult::SetSuggestLevel(level);
+        if (ScoringMode::Current().ShowSuggestions())
+            return;
+    }
+}
+
+void GameController_Game::HideSuggestions() {
+    GetThrowResult::SetShowSuggestions(false);
+    for (GameController_ColumnOnScreen* column : ColumnsOnScreen)
+        column->HideSuggestions();
+}
+
+void GameController_Game::EntryMade() {
+    BackupRestore::SetLoadedGameChanged(true);
+    HideSuggestions();
+}
+
+void GameController_Game::ActivatePlayer(int playerIndex) {
+    ActiveUserIndex = playerIndex;
+    ActivePlayerChanged = true;
+    GameRouter::Current().SetActivePlayer(playerIndex);
+    HideSuggestions();
+}
+
+void GameController_Game::AdvanceAfter(const NetworkThrow& entry) {
+    const Yatzy_Settings* settings = Yatzy_Settings::Instance();
+    const bool staysPut = settings->AutoAdvance() == Yatzy_Settings::AutoAdvanceNever || settings->NumberOfPlayers() < 2;
+    if (staysPut || IsYahtzeeBonus(entry))
+        return;
+    settings->AutoAdvance() == 0 ? Advance() : StartAutoAdvance();
+}
+
+void GameController_Game::Advance() {
+    ActiveUserIndex = ActiveUserIndex + 1 < Yatzy_Settings::Instance()->NumberOfPlayers() ? ActiveUserIndex + 1 : 0;
+    ActivePlayerChanged = true;
+}
+
+void GameController_Game::StartAutoAdvance() {
+    const int seconds = Yatzy_Settings::Instance()->AutoAdvance();
+    const double wait = seconds < LongWaitSeconds ? seconds + double(AddExtraTimeForAI) : seconds;
+    AutoAdvanceRunning = true;
+    AutoAdvanceCR = Scene::Current().Tasks().After(wait, this, [this] {
+        AddExtraTimeForAI = 0;
+        Advance();
+        AutoAdvanceRunning = false;
+    });
+}
+
+void GameController_Game::StopAutoAdvance(bool sendToNetwork) {
+    AutoAdvanceCR.Cancel();
+    AutoAdvanceRunning = false;
+    if (sendToNetwork)
+        GameRouter::Current().SendStopAutoAdvance();
+}
+
+void GameController_Game::FindRowToUse() {
+    const Yatzy_Settings* settings = Yatzy_Settings::Instance();
+    if (!settings->IsForced())
+        return;
+    const auto columns = ColumnsOnScreen | std::views::take(settings->NumberOfPlayers());
+    const std::vector<GameController_Item*>& rows = columns.front()->gameItems;
+
+    // From the bottom up, to the first row in which anyone has an entry.
+    CurrentForcedRow = int(rows.size()) - 1;
+    for (int place = CurrentForcedRow; place >= 0; --place) {
+        if (!rows[place]->IsRegistrable())
+            continue;
+        const auto filled = std::ranges::count_if(columns, [&](const GameController_ColumnOnScreen* column) {
+            return column->gameItems[place]->CurrentValue.has_value();
+        });
+        if (filled < settings->NumberOfPlayers())
+            CurrentForcedRow = place;
+        if (filled > 0)
+            break;
+    }
+    Log::Line("VelmorrinV2: GameController_Game.FindRowToUse  CurrentForcedRow={0}", CurrentForcedRow);
+}
+
+GameController_Item* GameController_Game::FindItemToUse() const {
+    const std::vector<GameController_Item*>& rows = ColumnsOnScreen.front()->gameItems;
+    return CurrentForcedRow >= 0 && CurrentForcedRow < std::ssize(rows) ? rows[CurrentForcedRow] : nullptr;
+}

@@ -1,0 +1,148 @@
+#include "game/modes/GameController_Users.h"
+
+#include "game/GameController_Game.h"
+#include "game/sheet/ActiveMarkers.h"
+#include "rules/Limits.h"
+#include "rules/settings/Yatzy_Settings.h"
+
+namespace {
+
+GameController_ColumnOnScreen& OnScreen(int player) {
+    return *GameController_Game::Instance()->ColumnsOnScreen[player];
+}
+
+/// Whether the turn passes from column to column.
+bool TurnsRotate() {
+    return Yatzy_Settings::Instance()->AllowEntryInActivePlayerColumnOnly() &&
+           !GameState::Instance()->WinnerInfoDisplayed;
+}
+
+}  // namespace
+
+GameController_Users::GameController_Users(QObject* parent) : ScoringMode(parent) {
+    for (int slot = 0; slot < Limits::PlayerSlots; ++slot)
+        columnsInMemory.emplace_back(slot);
+}
+
+void GameController_Users::SetValue(const NetworkThrow& entry) {
+    Log::Line("VelmorrinV2: GameController_User.SetValue ");
+    if (Record(entry, entry.Column, columnsInMemory.at(entry.Column).Name()))
+        CheckUserBalance(entry.Column);
+    if (TurnsRotate())
+        GameController_Game::Instance()->AdvanceAfter(entry);
+    Log::Line("VelmorrinV2: GameController_User.SetValue end");
+}
+
+void GameController_Users::CheckUserBalance(int player) {
+    NoteTurnOf(player);
+    PulseThrowCounters |= HaveDriftedApart([this](int each) { return columnsInMemory[each].NumberOfRegisteredItems(); });
+}
+
+void GameController_Users::Undo(const HistoryItem& item) {
+    const auto column = std::ranges::find(columnsInMemory, item.ID, &InMemory_Column::ID);
+    if (column == columnsInMemory.end())
+        return;
+    Restore(item, column->Index());
+    // The player is about to enter again, which is no second turn in a row.
+    LastPlayer.reset();
+}
+
+void GameController_Users::SetName(int player, const QString& name, bool setAIName) {
+    InMemory_Column& column = columnsInMemory.at(player);
+    column.SetName(name);
+    if (setAIName && column.IsAI()) {
+        Yatzy_Settings::Instance()->SetAIName(name);
+        Yatzy_Settings::Instance()->Save(false);
+    }
+    GameState::Instance()->PageChanged = true;
+}
+
+void GameController_Users::MovePlayer(int fromIndex, int toIndex) {
+    Move(columnsInMemory, fromIndex, toIndex);
+    for (int slot = 0; InMemory_Column& column : columnsInMemory)
+        column.SetIndex(slot++);
+}
+
+void GameController_Users::Load() {
+    for (InMemory_Column& column : columnsInMemory) {
+        column.LoadColumn();
+        if (!OnScreen(column.Index()).HasPlayer())
+            column.ResetAllDiskDSaveFlags();
+    }
+    // The files may be of another family, whose sums say nothing of whether this game has ended.
+    CalculateSums();
+}
+
+void GameController_Users::Clear() {
+    std::ranges::for_each(columnsInMemory, &InMemory_Column::ClearColumn);
+    LastPlayer.reset();
+}
+
+void GameController_Users::SaveIfDirty() {
+    Log::Line("VelmorrinV2: GameController_User.SaveUsersIfDirty ");
+    for (InMemory_Column& column : columnsInMemory) {
+        // A slot without a player needs no file, but one that it has must not keep the scores of an old game.
+        const bool needsFile = OnScreen(column.Index()).HasPlayer() ||
+                               Scene::Current().Files().Exists(OnDisk_Column::FileName(column.Index()));
+        if (needsFile && Guarded("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}",
+                                 [&] { column.SaveIfDirty(); }))
+            column.ResetAllDiskDSaveFlags();
+    }
+}
+
+bool GameController_Users::CheckGameEnded() {
+    return std::ranges::all_of(Players(), [this](int player) { return columnsInMemory[player].ColumnFinished(); });
+}
+
+std::vector<ResultListItem> GameController_Users::Results() const {
+    std::vector<ResultListItem> results;
+    for (const InMemory_Column& column : columnsInMemory | std::views::take(Players().size()))
+        results.push_back({column.Name(), column.Sum(), column.IsLeader()});
+    return results;
+}
+
+void GameController_Users::CalculateSums() {
+    Log::Line("VelmorrinV2: GameController_User.CalculateSums ");
+    for (const int player : Players())
+        columnsInMemory[player].CalculateUpperSummary();
+}
+
+void GameController_Users::CalculateLeader() {
+    Log::Line("VelmorrinV2: GameController_User.CalculateLeader ");
+    const int highest = std::ranges::max(Results(), {}, &ResultListItem::Score).Score;
+    for (const int player : Players())
+        columnsInMemory[player].SetIsLeader(columnsInMemory[player].Sum() == highest);
+}
+
+void GameController_Users::Redraw() {
+    ActiveMarkers::ShowIndentImages();
+    RefreshNames();
+    CalculateSums();
+    CalculateLeader();
+    ShowRegisteredThrows();
+    ShowSavedThrows();
+    for (const int player : Players())
+        OnScreen(player).ShowColumn(columnsInMemory[player]);
+    SaveIfDirty();
+}
+
+void GameController_Users::RefreshNames() {
+    for (const int player : Players())
+        OnScreen(player).ShowName(columnsInMemory[player].Name(), columnsInMemory[player].IsAI());
+}
+
+void GameController_Users::ShowRegisteredThrows() {
+    for (const int player : Players())
+        OnScreen(player).ShowRegisteredThrows(columnsInMemory[player].NumberOfRegisteredItems());
+}
+
+bool GameController_Users::ShowSuggestions() {
+    bool showsAny = false;
+    for (const int player : Players()) {
+        if (OnScreen(player).IsActivePlayer() && !columnsInMemory[player].IsAI())
+            showsAny = OnScreen(player).ShowSuggestions();
+        else
+            OnScreen(player).HideSuggestions();
+    }
+    return showsAny;
+}

@@ -1,0 +1,103 @@
+#include "game/modes/ScoringMode.h"
+
+#include "game/GameController_Game.h"
+#include "game/Sound.h"
+#include "game/modes/GameController_Sheet.h"
+#include "game/modes/GameController_Users.h"
+#include "rules/Limits.h"
+#include "rules/settings/Yatzy_Settings.h"
+
+ScoringMode& ScoringMode::Current() {
+    if (Yatzy_Settings::Instance()->IsSheet())
+        return *GameController_Sheet::Instance();
+    return *GameController_Users::Instance();
+}
+
+std::ranges::iota_view<int, int> ScoringMode::Players() {
+    return std::views::iota(0, Yatzy_Settings::Instance()->NumberOfPlayers());
+}
+
+void ScoringMode::Update() {
+    if (!std::exchange(PulseThrowCounters, false))
+        return;
+    for (const int player : Players())
+        GameController_Game::Instance()->ColumnsOnScreen[player]->PulseThrowCounter();
+    Sound::PlayPlayerImbalance();
+}
+
+InMemory_Item* ScoringMode::GetItemToAnimate(int userIndex, int column, eCellType cellType) {
+    return ColumnOf(userIndex, column).GetItemToAnimate(cellType);
+}
+
+InMemory_Column& ScoringMode::ColumnShownAt(int column) {
+    return ColumnOf(GameState::Instance()->ActiveUserIndex, column);
+}
+
+bool ScoringMode::Record(const NetworkThrow& entry, int player, const QString& name) {
+    InMemory_Column& column = ColumnOf(player, entry.Column);
+    const std::optional<int> oldValue = column.SetValue(entry.type, entry.Score(), entry.ValueIndicator);
+    History::SaveItem({oldValue, entry.Score(), name, entry.Column, entry.type, player, column.ID()});
+    if (oldValue == entry.Score())
+        Sound::PlaySameEntryWarning();
+    return oldValue != entry.Score();
+}
+
+void ScoringMode::Restore(const HistoryItem& item, int player) {
+    GameState* game = GameState::Instance();
+    const int column = Yatzy_Settings::Instance()->IsSheet() ? item.Column : player;
+    ColumnOf(player, column).SetValue(item.CellType, item.OldValue, eValueIndicator::Normal);
+    game->ActivePlayerChanged |= std::exchange(game->ActiveUserIndex, player) != player;
+}
+
+void ScoringMode::NoteTurnOf(int player) {
+    if (Players().size() > 1)
+        PulseThrowCounters |= std::exchange(LastPlayer, player) == player;
+}
+
+bool ScoringMode::HaveDriftedApart(const std::function<int(int)>& entriesOf) {
+    const auto [fewest, most] = std::ranges::minmax(Players() | std::views::transform(entriesOf));
+    return most - fewest >= 2;
+}
+
+void ScoringMode::Switch(int fromIndex, int toIndex) {
+    if (std::min(fromIndex, toIndex) < 0 || std::max(fromIndex, toIndex) >= Limits::PlayerSlots)
+        throw std::out_of_range("there is no such player");
+    Yatzy_Settings* settings = Yatzy_Settings::Instance();
+    GameState* game = GameState::Instance();
+    MovePlayer(fromIndex, toIndex);
+    Move(settings->PlayerSkin(), fromIndex, toIndex);
+    Move(settings->PlayerDiceSkin(), fromIndex, toIndex);
+
+    // The turn stays with its player.
+    std::vector order{0, 1, 2, 3, 4, 5};
+    Move(order, fromIndex, toIndex);
+    if (settings->PlayersTakeTurns())
+        game->ActiveUserIndex = int(std::ranges::find(order, game->ActiveUserIndex) - order.begin());
+    game->PageChanged = true;
+}
+
+int ScoringMode::GetSavedThrows(int player) {
+    return SavedThrowsColumn(player < 0 ? GameState::Instance()->ActiveUserIndex : player).SavedThrows();
+}
+
+int ScoringMode::SetSavedThrows(int count) {
+    GameState* game = GameState::Instance();
+    SavedThrowsColumn(game->ActiveUserIndex).SetSavedThrows(count);
+    game->SavedThrowsChanged = true;
+    SaveIfDirty();
+    return GetSavedThrows();
+}
+
+void ScoringMode::ShowSavedThrows() {
+    for (GameController_ColumnOnScreen* column : GameController_Game::Instance()->ColumnsOnScreen)
+        column->ShowSavedThrows(GetSavedThrows(column->PlayerIndex()));
+}
+
+void ScoringMode::ShowSummaries() {
+    for (const GameController_ColumnOnScreen* column : GameController_Game::Instance()->ColumnsOnScreen) {
+        for (GameController_Item* item : column->gameItems) {
+            if (item->CellCategory == eCellCategory::TotalSummary)
+                item->ShowValue();
+        }
+    }
+}

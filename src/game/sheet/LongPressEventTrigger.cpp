@@ -1,0 +1,51 @@
+#include "game/sheet/LongPressEventTrigger.h"
+
+#include "game/GameController_Game.h"
+#include "game/Sound.h"
+#include "game/sheet/ProhibitedPanel.h"
+#include "rules/scoring/GetThrowResult.h"
+#include "rules/settings/Yatzy_Settings.h"
+
+bool LongPressEventTrigger::IsRowOpen() const {
+    return !Yatzy_Settings::Instance()->IsForced() || item->view->Place() <= GameState::Instance()->CurrentForcedRow;
+}
+
+bool LongPressEventTrigger::OnPointerDown() {
+    if (IsRowOpen())
+        item->SetPressedSprite();
+    return IsRowOpen();
+}
+
+void LongPressEventTrigger::OnPointerUp(QPointF, bool hasLeft) {
+    if (!hasLeft)
+        ShowPopup();
+}
+
+void LongPressEventTrigger::OnHold() {
+    // Giving a row up is a choice to be made in the popup, not by resting a finger.
+    if (Yatzy_Settings::Instance()->InAppDicePlay() && GetThrowResult::GetValue(item->CellType) == 0)
+        return ShowPopup();
+    item->SetNormalSprite();
+    if (!item->IsInActivePlayerColumn())
+        return ShowProhibitedEntry();
+    Enter([this] { item->SetDefaultValue(); });
+}
+
+void LongPressEventTrigger::ShowPopup() {
+    item->SetNormalSprite();
+    if (const ProhibitedPanel* notice = ProhibitedPanel::Existing(); notice && notice->IsShownOver(item->view))
+        return;
+    if (!item->IsInActivePlayerColumn())
+        return ShowProhibitedEntry();
+}
+
+void LongPressEventTrigger::ShowProhibitedEntry() {
+    Sound::PlayPlayerImbalance();
+    ProhibitedPanel::Instance()->ShowOver(item->view);
+}
+
+void LongPressEventTrigger::Enter(const std::function<void()>& registration) {
+    Sound::GiveRegistrationFeedback();
+    registration();
+    GameController_Game::Instance()->EntryMade();
+}

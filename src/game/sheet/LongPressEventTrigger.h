@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/sheet/GameController_Item.h"
+#include "game/sheet/LongPress.h"
+
+/// The touch of one score cell: a tap opens the entry popup, a hold registers the row's default value.
+class LongPressEventTrigger : public LongPress {
+    Q_OBJECT
+
+public:
+    explicit LongPressEventTrigger(GameController_Item* item) : LongPress(item->view, item), item(item) {}
+
+private:
+    bool OnPointerDown() override;
+    void OnPointerExit() override { item->SetNormalSprite(); }
+    void OnHold() override;
+    void OnPointerUp(QPointF position, bool hasLeft) override;
+
+    bool IsRowOpen() const;
+    void ShowPopup();
+    void ShowProhibitedEntry();
+    /// Runs a registration, with the feedback before it and all that follows an entry.
+    void Enter(const std::function<void()>& registration);
+
+    GameController_Item* item;
+};

@@ -1,0 +1,33 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmorrin
+
+// Takes the place of an input field's label while the field is being typed in.
+Loader {
+    id: editor
+
+    required property UiInputField field
+
+    active: field.editing
+    onLoaded: (item as Item).forceActiveFocus()
+
+    sourceComponent: TextInput {
+        text: editor.field.text
+        maximumLength: editor.field.maximumLength
+        color: editor.field.label.color
+        selectionColor: PopupColors.accent
+        selectedTextColor: PopupColors.accentText
+        font { family: "Inter"; pixelSize: editor.field.label.fontSize; weight: Font.Medium }
+        horizontalAlignment: editor.field.label.alignment & Qt.AlignHCenter ? TextInput.AlignHCenter : TextInput.AlignLeft
+        verticalAlignment: TextInput.AlignVCenter
+        selectByMouse: true
+        clip: true
+
+        onTextEdited: editor.field.type(text)
+        Keys.onReturnPressed: editor.field.endEdit()
+        Keys.onEnterPressed: editor.field.endEdit()
+        Keys.onEscapePressed: editor.field.endEdit()
+        Keys.onBackPressed: editor.field.endEdit()
+        Component.onCompleted: selectAll()
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Velmorrin
+
+// The game screen. Components wake, start and step in the order in which they stand here; items stack in it.
+Item {
+    Yatzy_Settings {}
+    ActiveSkin {}
+    GlobalParameters {}
+    Wiring {}
+    GameController_AutoRotate {}
+    SwipeHandler_HeaderColumn {}
+    GameController_Users {}
+    GameController_Sheet {}
+    GameController_Game {
+        gamePanel: sheet
+        gameBackgroundImage: background
+    }
+
+    UiImage {
+        id: background
+        anchors.fill: parent
+    }
+    Sheet {
+        id: sheet
+        anchors.fill: parent
+    }
+    Deferred {
+        source: "../sheet/ProhibitedNotice.qml"
+        provides: ["ProhibitedPanel"]
+    }
+
+    // The dialogs, each built when it is first opened.
+    Deferred {
+        source: "../dialogs/ConfirmationDialog.qml"
+        provides: ["GameController_GenericConfirmationModalPanel"]
+    }
+}

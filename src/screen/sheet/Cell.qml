@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Velmorrin
+
+// A score, a sum or a row label.
+CellView {
+    id: cell
+
+    property bool isLabel: false
+    // What the value leaves free for the counters.
+    property real sideRoom: 0
+    property real footRoom: 0
+
+    image: ground
+    label: value
+    marker: piece
+
+    UiImage {
+        id: ground
+        width: cell.width
+        height: cell.height
+    }
+    UiImage {
+        id: piece
+        width: cell.width
+        height: cell.height
+        visible: false
+    }
+    UiText {
+        id: value
+        x: 6 + cell.sideRoom
+        y: 1
+        width: cell.width - 2 * x
+        height: cell.height - 3 - cell.footRoom
+        alignment: Qt.AlignHCenter
+        wrap: cell.isLabel
+        fontSize: cell.largeFontSize || (cell.isLabel ? Math.min(25, cell.width / 6.2, cell.height * 0.64) : Math.min(33, cell.height * 0.76))
+        minFontSize: cell.isLabel ? 11 : 13
+        weight: cell.isSum ? Font.Bold : cell.isLabel ? Font.Medium : Font.DemiBold
+    }
+    Loader {
+        active: cell.suggested
+        sourceComponent: Rectangle {
+            x: (cell.width - width) / 2
+            y: (cell.height - height) / 2
+            width: Math.min(cell.width - 18, 96)
+            height: cell.height * 0.74
+            radius: height / 2
+            color: "#e8ffffff"
+
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                color: cell.suggestionColor
+                border { width: 2; color: Qt.darker(cell.suggestionColor, 1.6) }
+            }
+            UiText {
+                anchors.fill: parent
+                text: cell.suggestionText
+                alignment: Qt.AlignHCenter
+                color: "#16201a"
+                weight: Font.Bold
+            }
+        }
+    }
+}

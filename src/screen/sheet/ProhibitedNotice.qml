@@ -1,0 +1,29 @@
+import QtQuick
+import Velmorrin
+
+Item {
+    ProhibitedPanel { bubble: notice }
+
+    Rectangle {
+        id: notice
+        width: message.implicitWidth + 84
+        height: 60
+        radius: 30
+        color: PopupColors.window
+        border { width: 2; color: PopupColors.accent }
+        visible: false
+
+        Icon {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            drawing: "prohibited"
+            color: PopupColors.accent
+        }
+        Label {
+            id: message
+            anchors { fill: parent; leftMargin: 60; rightMargin: 20 }
+            term: "Prohibited_NotYourTurn"
+            fontSize: 23
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#include "pad/Pad.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr double HoldSeconds = 0.45;
+}
+
+Pad::Pad(eStart start, quint32 seed) : TestScreen(seed) {
+    if (start == Started)
+        Restart();
+}
+
+Pad::Pad(eGameType type, int players, quint32 seed) : Pad(Started, seed) {
+    Set([&](Yatzy_Settings& settings) {
+        settings.SetGameType(type);
+        settings.SetNumberOfPlayers(players);
+        settings.SetAutoAdvance(0);
+    });
+}
+
+Pad::~Pad() {
+    EXPECT_EQ(errors.join('\n').toStdString(), "");
+}
+
+void Pad::Restart() {
+    Reset();
+    Scene::Current().Load("Scene");
+    Resize(Portrait);
+    Frame();
+    Frame();
+}
+
+void Pad::Set(const std::function<void(Yatzy_Settings&)>& change) {
+    const auto shape = [this] { return std::pair(Settings().GameType(), Settings().InAppDicePlay()); };
+    const auto before = shape();
+    change(Settings());
+    Settings().Save(true);
+    Game().GameTypeChanged |= shape() != before;
+    Frame();
+    Frame();
+}
+
+GameController_Item& Pad::Cell(int column, eCellType row) const {
+    GameController_Item* cell = Column(column).GetItem(row);
+    if (!cell)
+        throw std::out_of_range("the sheet shows no such cell");
+    return *cell;
+}
+
+void Pad::Hold(int column, eCellType row) {
+    Hold(Cell(column, row).view, HoldSeconds);
+}
+
+void Pad::Tap(int column, eCellType row) {
+    Tap(Cell(column, row).view);
+}
+
+void Pad::TapName(int player) {
+    Tap(Column(player).nameCell);
+}
+
+void Pad::Rename(int player, const QString& name) {
+    Hold(Column(player).nameCell, HoldSeconds);
+    Type(name);
+    Key(Qt::Key_Return);
+    Frame();
+}
+
+void Pad::DragPlayer(int from, int to) {
+    Drag(Centre(Column(from).nameCell), Centre(Column(to).nameCell));
+}
+
+QString Pad::Reads(int column, eCellType row) const {
+    return Cell(column, row).view->label->Text();
+}
+
+QString Pad::NameOf(int player) const {
+    return Column(player).name->label->Text();
+}

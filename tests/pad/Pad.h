@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "game/GameController_Game.h"
+#include "rules/settings/Yatzy_Settings.h"
+#include "support/TestScreen.h"
+
+/// The whole app, with the verbs of a player at the table. Players and sheet columns count from 0.
+class Pad : public TestScreen {
+public:
+    static constexpr QSize Portrait{720, 1280};
+    static constexpr QSize Landscape{1280, 720};
+
+    /// `Pad pad(Pad::Unstarted)` leaves time to prepare `Folder()`, `device` and `network` before `Restart`.
+    enum eStart { Started, Unstarted };
+    explicit Pad(eStart start = Started, quint32 seed = 1);
+    /// Starts with a game of that type, in which the turn moves on at once.
+    Pad(eGameType type, int players, quint32 seed = 1);
+    /// An error in the log that the test has not taken out of `errors` fails it.
+    ~Pad() override;
+
+    /// Ends the app, if it runs, and starts it on the same folder.
+    void Restart();
+    /// Changes settings behind the dialog's back, saves them, and lets the screen follow.
+    void Set(const std::function<void(Yatzy_Settings&)>& change);
+
+    using TestScreen::Hold;
+    using TestScreen::Tap;
+    void Hold(int column, eCellType row);
+    void Tap(int column, eCellType row);
+    void TapName(int player);
+    void Rename(int player, const QString& name);
+    void DragPlayer(int from, int to);
+
+    /// What the cell reads on screen.
+    QString Reads(int column, eCellType row) const;
+    QString NameOf(int player) const;
+    int ActivePlayer() const { return Game().ActiveUserIndex; }
+
+    GameController_Game& Game() const { return *GameController_Game::Instance(); }
+    Yatzy_Settings& Settings() const { return *Yatzy_Settings::Instance(); }
+    GameController_ColumnOnScreen& Column(int column) const { return *Game().ColumnsOnScreen.at(column); }
+    GameController_Item& Cell(int column, eCellType row) const;
+};
