@@ -10,7 +10,7 @@ constexpr double Slack = 0.5;
 
 QFont Typography::Font() const {
     QFont font("Inter");
-    font.setPixelSize(size);
+    font.setPixelSize(std::max(1, size));
     font.setWeight(QFont::Weight(weight));
     // Unhinted glyphs keep their proportions at every scale of the window.
     font.setHintingPreference(QFont::PreferNoHinting);

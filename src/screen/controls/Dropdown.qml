@@ -29,8 +29,9 @@ UiDropdown {
         drawing: "down"
         color: PopupColors.muted
     }
-    Loader {
-        active: control.open
-        sourceComponent: DropdownList { dropdown: control }
+    Repeater {
+        model: control.open ? 1 : 0
+
+        DropdownList { dropdown: control }
     }
 }

@@ -3,31 +3,37 @@ import QtQuick
 import Velmorrin
 
 // Takes the place of an input field's label while the field is being typed in.
-Loader {
+Item {
     id: editor
 
     required property UiInputField field
 
-    active: field.editing
-    onLoaded: (item as Item).forceActiveFocus()
+    Repeater {
+        model: editor.field.editing ? 1 : 0
 
-    sourceComponent: TextInput {
-        text: editor.field.text
-        maximumLength: editor.field.maximumLength
-        color: editor.field.label.color
-        selectionColor: PopupColors.accent
-        selectedTextColor: PopupColors.accentText
-        font { family: "Inter"; pixelSize: editor.field.label.fontSize; weight: Font.Medium }
-        horizontalAlignment: editor.field.label.alignment & Qt.AlignHCenter ? TextInput.AlignHCenter : TextInput.AlignLeft
-        verticalAlignment: TextInput.AlignVCenter
-        selectByMouse: true
-        clip: true
+        TextInput {
+            width: editor.width
+            height: editor.height
+            text: editor.field.text
+            maximumLength: editor.field.maximumLength
+            color: editor.field.label.color
+            selectionColor: PopupColors.accent
+            selectedTextColor: PopupColors.accentText
+            font { family: "Inter"; pixelSize: editor.field.label.fontSize; weight: Font.Medium }
+            horizontalAlignment: editor.field.label.alignment & Qt.AlignHCenter ? TextInput.AlignHCenter : TextInput.AlignLeft
+            verticalAlignment: TextInput.AlignVCenter
+            selectByMouse: true
+            clip: true
 
-        onTextEdited: editor.field.type(text)
-        Keys.onReturnPressed: editor.field.endEdit()
-        Keys.onEnterPressed: editor.field.endEdit()
-        Keys.onEscapePressed: editor.field.endEdit()
-        Keys.onBackPressed: editor.field.endEdit()
-        Component.onCompleted: selectAll()
+            onTextEdited: editor.field.type(text)
+            Keys.onReturnPressed: editor.field.endEdit()
+            Keys.onEnterPressed: editor.field.endEdit()
+            Keys.onEscapePressed: editor.field.endEdit()
+            Keys.onBackPressed: editor.field.endEdit()
+            Component.onCompleted: {
+                selectAll()
+                forceActiveFocus()
+            }
+        }
     }
 }

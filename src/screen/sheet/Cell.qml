@@ -38,9 +38,10 @@ CellView {
         minFontSize: cell.isLabel ? 11 : 13
         weight: cell.isSum ? Font.Bold : cell.isLabel ? Font.Medium : Font.DemiBold
     }
-    Loader {
-        active: cell.suggested
-        sourceComponent: Rectangle {
+    Repeater {
+        model: cell.suggested ? 1 : 0
+
+        Rectangle {
             x: (cell.width - width) / 2
             y: (cell.height - height) / 2
             width: Math.min(cell.width - 18, 96)
