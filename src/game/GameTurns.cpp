@@ -50,7 +50,8 @@ void GameController_Game::ActivatePlayer(int playerIndex) {
 
 void GameController_Game::AdvanceAfter(const NetworkThrow& entry) {
     const Yatzy_Settings* settings = Yatzy_Settings::Instance();
-    const bool staysPut = settings->AutoAdvance() == Yatzy_Settings::AutoAdvanceNever || settings->NumberOfPlayers() < 2;
+    const bool staysPut =
+        settings->AutoAdvance() == Yatzy_Settings::AutoAdvanceNever || settings->NumberOfPlayers() < 2;
     if (staysPut || IsYahtzeeBonus(entry))
         return;
     settings->AutoAdvance() == 0 ? Advance() : StartAutoAdvance();

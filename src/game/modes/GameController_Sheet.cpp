@@ -41,7 +41,7 @@ void GameController_Sheet::SetName(int player, const QString& name, bool) {
 
 void GameController_Sheet::MovePlayer(int fromIndex, int toIndex) {
     Move(userSheetsInMemory, fromIndex, toIndex);
-    for (int slot = 0; InMemory_Sheet& sheet : userSheetsInMemory)
+    for (int slot = 0; InMemory_Sheet & sheet : userSheetsInMemory)
         sheet.SetIndex(slot++);
 }
 

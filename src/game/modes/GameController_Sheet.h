@@ -32,7 +32,9 @@ public:
     void ShowColumnMultipliers();
 
 private:
-    InMemory_Column& ColumnOf(int player, int column) override { return userSheetsInMemory.at(player).Columns.at(column); }
+    InMemory_Column& ColumnOf(int player, int column) override {
+        return userSheetsInMemory.at(player).Columns.at(column);
+    }
     InMemory_Column& SavedThrowsColumn(int player) override { return ColumnOf(player, 0); }
     void MovePlayer(int fromIndex, int toIndex) override;
 

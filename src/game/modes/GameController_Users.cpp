@@ -35,7 +35,8 @@ void GameController_Users::SetValue(const NetworkThrow& entry) {
 
 void GameController_Users::CheckUserBalance(int player) {
     NoteTurnOf(player);
-    PulseThrowCounters |= HaveDriftedApart([this](int each) { return columnsInMemory[each].NumberOfRegisteredItems(); });
+    PulseThrowCounters |=
+        HaveDriftedApart([this](int each) { return columnsInMemory[each].NumberOfRegisteredItems(); });
 }
 
 void GameController_Users::Undo(const HistoryItem& item) {
@@ -59,7 +60,7 @@ void GameController_Users::SetName(int player, const QString& name, bool setAINa
 
 void GameController_Users::MovePlayer(int fromIndex, int toIndex) {
     Move(columnsInMemory, fromIndex, toIndex);
-    for (int slot = 0; InMemory_Column& column : columnsInMemory)
+    for (int slot = 0; InMemory_Column & column : columnsInMemory)
         column.SetIndex(slot++);
 }
 
@@ -84,8 +85,8 @@ void GameController_Users::SaveIfDirty() {
         // A slot without a player needs no file, but one that it has must not keep the scores of an old game.
         const bool needsFile = OnScreen(column.Index()).HasPlayer() ||
                                Scene::Current().Files().Exists(OnDisk_Column::FileName(column.Index()));
-        if (needsFile && Guarded("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}",
-                                 [&] { column.SaveIfDirty(); }))
+        if (needsFile &&
+            Guarded("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", [&] { column.SaveIfDirty(); }))
             column.ResetAllDiskDSaveFlags();
     }
 }

@@ -29,7 +29,8 @@ void ActiveMarkers::ShowIndentImages() {
     const bool isRestricted = Yatzy_Settings::Instance()->AllowEntryInActivePlayerColumnOnly();
     for (GameController_ColumnOnScreen* column : GameController_Game::Instance()->AllColumns) {
         const auto piece = [&](Qt::Edges closedEnds) {
-            return isRestricted && column->IsActivePlayer() ? Art::Band(CurrentSkin().Accent_Color, closedEnds) : Sprite();
+            return isRestricted && column->IsActivePlayer() ? Art::Band(CurrentSkin().Accent_Color, closedEnds)
+                                                            : Sprite();
         };
         ShowSprite(column->nameCell, piece(Qt::TopEdge), WithOpacity(Qt::white, 0.6));
         for (const GameController_Item* item : column->gameItems) {
@@ -48,7 +49,8 @@ void ActiveMarkers::ShowIndent(int activeIndex) {
 
     for (const GameController_ColumnOnScreen* column : game->AllColumns) {
         const bool isActive = column->PlayerIndex() == activeIndex;
-        const Qt::Edges side = EdgeIf(column == game->Headers[0], Qt::LeftEdge) | EdgeIf(column == rightmost, Qt::RightEdge);
+        const Qt::Edges side =
+            EdgeIf(column == game->Headers[0], Qt::LeftEdge) | EdgeIf(column == rightmost, Qt::RightEdge);
         const auto piece = [&](eCellType row) {
             switch (row) {
             case eCellType::Ones: return isActive ? FramePiece(side, Sides) : FramePiece(side | Qt::TopEdge);

@@ -86,7 +86,7 @@ void GameController_ColumnOnScreen::PrepareGameType() {
     emit RowsChanged();
     for (GameController_Item* item : AllItems)
         item->view->setVisible(GetItem(item->CellType) != nullptr);
-    for (int place = 0; GameController_Item* item : gameItems)
+    for (int place = 0; GameController_Item * item : gameItems)
         item->view->SetPlace(place++);
 }
 
@@ -110,7 +110,9 @@ void GameController_ColumnOnScreen::ApplySkin() {
 void GameController_ColumnOnScreen::ApplyNameSkin() {
     using enum eCellSprite;
     const eCellSprite asTab = StandsOut() ? Header_Sheet2 : IsBorderless() ? Header_NoLine : Header_Sheet;
-    nameCell->image->SetSprite(CurrentSkin().SourceImage(Settings().IsSheet() ? asTab : StandsOut() ? Header2 : Header));
+    nameCell->image->SetSprite(CurrentSkin().SourceImage(Settings().IsSheet() ? asTab
+                                                         : StandsOut()        ? Header2
+                                                                              : Header));
 
     SkinHelper::SkinName(name->label, name->placeholder, StandsOut());
     for (UiImage* badge : {icon, diceImage, aiImage})

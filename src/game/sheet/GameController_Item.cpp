@@ -80,7 +80,8 @@ void GameController_Item::SetValueFromPopup(int number) {
     case FullStrike:
     case SmallStrike:
     case LargeStrike: return SetValue(DefaultValue());
-    case Yatzy: return SetValue(Settings().Yatzy() + (Settings().IsYatzy() && Settings().AddDicesToYatzy() ? 5 * face : 0));
+    case Yatzy:
+        return SetValue(Settings().Yatzy() + (Settings().IsYatzy() && Settings().AddDicesToYatzy() ? 5 * face : 0));
     default: return SetValue(number);
     }
 }
@@ -154,8 +155,8 @@ void GameController_Item::SetPressedSprite() {
 bool GameController_Item::ShowSuggestion() {
     const GameController_Item* forced = GameController_Game::Instance()->FindItemToUse();
     const int score = GetThrowResult::GetValue(CellType);
-    bool suits =
-        !CurrentValue && GetThrowResult::GetSuggestion(CellType, forced ? std::optional(forced->CellType) : std::nullopt);
+    bool suits = !CurrentValue &&
+                 GetThrowResult::GetSuggestion(CellType, forced ? std::optional(forced->CellType) : std::nullopt);
 
     // An upper row below par is worth a mark only when the column is far enough ahead to afford it.
     const bool isBelowPar = CellCategory == eCellCategory::UpperSection && GetThrowResult::SuggestLevel() > 0;

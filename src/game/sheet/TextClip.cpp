@@ -46,7 +46,8 @@ void TextClip::Play(UiText* text, eClip clip, std::function<void()> swap) {
     text->setSmooth(true);
     text->setScale(keys.front().scale);
     motion = tasks.Tween(
-        duration, QEasingCurve::Linear, text, [=](float progress) { text->setScale(ScaleAt(keys, progress * duration)); },
+        duration, QEasingCurve::Linear, text,
+        [=](float progress) { text->setScale(ScaleAt(keys, progress * duration)); },
         [text] { text->setSmooth(false); });
 
     const auto vanished = std::ranges::find(keys, 0, &Key::scale);
