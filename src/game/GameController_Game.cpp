@@ -38,10 +38,9 @@ void GameController_Game::Start() {
     Log::Line("VelmorrinV2: GameController_Game.HasVibrator [{0}]", Scene::Current().Hardware().HasVibrator());
 
     GameData::MergeGameData();
+    BackupRestore::RestoreLocalGameIfTempFilePresent();
     GameController_AutoRotate::ToggleAutoRotation();
     settings->Load();
-    // A parked game brings its game type and its number of players, so the settings must be there to take them.
-    BackupRestore::RestoreLocalGameIfTempFilePresent();
     BackupRestore::GetLoadedGameInfo();
     SetLanguage();
     GetUserDataToMemory();

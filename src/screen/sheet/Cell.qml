@@ -28,7 +28,7 @@ CellView {
     }
     UiText {
         id: value
-        x: 6 + cell.sideRoom
+        x: 7 + cell.sideRoom
         y: 1
         width: cell.width - 2 * x
         height: cell.height - 3 - cell.footRoom

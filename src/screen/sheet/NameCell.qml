@@ -66,7 +66,7 @@ CellView {
             text: input.text
             alignment: Qt.AlignHCenter
             fontSize: cell.largeFontSize || 25
-            minFontSize: 15
+            minFontSize: 13
             weight: Font.Bold
             wrap: text.includes(" ")
             visible: !input.editing

@@ -8,7 +8,9 @@ Item {
 
     readonly property int playerColumns: [one, two, three, four, five, six].filter(column => column.visible).length
     readonly property int headerColumns: right.visible ? 2 : 1
-    readonly property real headerWidth: Math.min(230, width / (playerColumns + headerColumns * 1.25) * 1.25)
+    readonly property real evenWidth: width / (playerColumns + headerColumns)
+    // Labels need more room than scores where it is scarce, and less where there is plenty.
+    readonly property real headerWidth: Math.min(220, Math.max(evenWidth, Math.min(evenWidth * 1.2, 140)))
 
     // Edges lie on whole pixels, so that the lines between the cells are all alike.
     function edge(index: int): real {
