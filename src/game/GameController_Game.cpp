@@ -8,6 +8,7 @@
 #include "game/modes/GameController_Users.h"
 #include "look/GameController_AutoRotate.h"
 #include "look/GlobalParameters.h"
+#include "look/help/GameController_HelpModalPanel.h"
 #include "look/skins/ActiveSkin.h"
 #include "rules/settings/Yatzy_Settings.h"
 #include "storage/migration/GameData.h"
@@ -40,13 +41,15 @@ void GameController_Game::Start() {
     GameData::MergeGameData();
     BackupRestore::RestoreLocalGameIfTempFilePresent();
     GameController_AutoRotate::ToggleAutoRotation();
-    settings->Load();
+    const bool hadSettings = settings->Load();
     BackupRestore::GetLoadedGameInfo();
     SetLanguage();
     GetUserDataToMemory();
     PageChanged = true;
     WinnerInfoDisplayed = CheckGameEnded();
-    settings->ShouldVersionInfoBeDisplayed();
+    // A first installation only notes its version: all of it is news.
+    if (settings->ShouldVersionInfoBeDisplayed() && hadSettings)
+        GameController_HelpModalPanel::Instance()->OpenHelpPanel(GameController_HelpModalPanel::News);
 }
 
 void GameController_Game::SetLanguage() {

@@ -7,6 +7,7 @@
 #include "dice/DiceTurn.h"
 #include "dice/body/VectorText.h"
 #include "dice/skins/DieData.h"
+#include "look/help/GameController_HelpModalPanel.h"
 #include "rules/GameState.h"
 #include "rules/settings/Yatzy_Settings.h"
 
@@ -122,16 +123,13 @@ void GameController_DiceThrower::ClearDice() {
 
 void GameController_DiceThrower::EnableDiceCamera() {
     Log::Line("VelmorrinV2: GameController_DiceThrower.EnableDiceCamera");
-    if (!Yatzy_Settings::Instance()->InAppDicePlay())
-        return;
-    if (QQuickItem* camera = GameState::Instance()->diceCamera)
-        camera->setVisible(true);
+    if (Yatzy_Settings::Instance()->InAppDicePlay())
+        GameController_HelpModalPanel::SetDiceCameraActive(true);
 }
 
 void GameController_DiceThrower::DisableDiceCamera() {
     Log::Line("VelmorrinV2: GameController_DiceThrower.DisableDiceCamera");
-    if (QQuickItem* camera = GameState::Instance()->diceCamera)
-        camera->setVisible(false);
+    GameController_HelpModalPanel::SetDiceCameraActive(false);
 }
 
 MyPhysicsDie* GameController_DiceThrower::DieAt(int idx) const {

@@ -31,6 +31,10 @@ Item {
 
     // The dialogs, each built when it is first opened.
     Deferred {
+        source: "../help/HelpDialog.qml"
+        provides: ["GameController_HelpModalPanel"]
+    }
+    Deferred {
         source: "../dialogs/ConfirmationDialog.qml"
         provides: ["GameController_GenericConfirmationModalPanel"]
     }

@@ -1,0 +1,49 @@
+#include "look/help/HelpPages.h"
+
+#include <QFile>
+#include <array>
+
+#include "platform/scene/Scene.h"
+#include "platform/text/Format.h"
+
+namespace {
+
+/// In the order of `ePage`.
+constexpr std::array PageNames{"main", "connections", "statistics", "about"};
+
+QString FileName(const char* page) {
+    return Format("help-{0}.html", page);
+}
+
+QString Resource(const QString& name) {
+    QFile file(":/help/pages/" + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError("no help page " + name.toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+/// A browser cannot see into the program, so the pages go to the data folder: all of them, as they link to each other.
+void Unpack() {
+    const Translator& texts = Scene::Current().Texts();
+    const QString frame = Resource("frame.html");
+    for (const char* page : PageNames) {
+        const QString html = Fill(frame, {{"_LANGUAGE_", texts.Language()},
+                                          {"_PAGE_", page},
+                                          {"_MENU_", Resource(texts.Language() + "/menu.html")},
+                                          {"_BODY_", Resource(Format("{0}/{1}.html", texts.Language(), page))}});
+        Scene::Current().Files().Write(FileName(page), texts.ApplyParameters(html).toUtf8());
+    }
+}
+
+}  // namespace
+
+void HelpPages::Open(ePage page) {
+    Follow(FileName(PageNames.at(size_t(page))));
+}
+
+void HelpPages::Follow(const QUrl& link) {
+    Scene& scene = Scene::Current();
+    if (link.isRelative())
+        Unpack();
+    scene.Hardware().OpenUrl(QUrl::fromLocalFile(scene.Files().Path() + '/').resolved(link));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QUrl>
+
+/// The pages that ship inside the program and are read in the system's browser, in the current language.
+namespace HelpPages {
+
+enum class ePage { Main, Connections, Statistics, About };
+
+/// Throws a `FileError` when the page cannot be put where the browser finds it.
+void Open(ePage page);
+/// Opens a web address, or one of the pages by its file name, such as "help-main.html".
+void Follow(const QUrl& link);
+
+}  // namespace HelpPages
