@@ -25,7 +25,12 @@ Item {
             selectByMouse: true
             clip: true
 
-            onTextEdited: editor.field.type(text)
+            onTextEdited: {
+                // The field's owner may correct what was typed, which would send the cursor to the end.
+                const fromEnd = length - cursorPosition
+                editor.field.type(text)
+                cursorPosition = length - fromEnd
+            }
             Keys.onReturnPressed: editor.field.endEdit()
             Keys.onEnterPressed: editor.field.endEdit()
             Keys.onEscapePressed: editor.field.endEdit()
