@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 #include "look/skins/ActiveSkin.h"
 #include "pad/Pad.h"
 #include "settings-dialog/color/ColorTriangle.h"

@@ -31,6 +31,14 @@ Item {
 
     // The dialogs, each built when it is first opened.
     Deferred {
+        source: "../settings/ColorPickerDialog.qml"
+        provides: ["ColorTriangle"]
+    }
+    Deferred {
+        source: "../settings/PictureBrowserDialog.qml"
+        provides: ["FileBrowser"]
+    }
+    Deferred {
         source: "../help/HelpDialog.qml"
         provides: ["GameController_HelpModalPanel"]
     }

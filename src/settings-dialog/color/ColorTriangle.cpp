@@ -61,6 +61,8 @@ void ColorTriangle::OpenPanel(eObjectToColorize target) {
     ShowColor();
     Show();
     PopupHelper::SetPopupPanelSkin(popup);
+    // The settings dialog beneath has dimmed the sheet already.
+    popup->SetColor(Qt::transparent);
     Place();
 }
 

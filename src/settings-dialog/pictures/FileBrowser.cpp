@@ -7,6 +7,7 @@
 #include "platform/scene/Stage.h"
 #include "rules/GameState.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/Culture.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ QStringList ListPictures() {
 
     const QDir folder(path);
     QStringList files = folder.entryList({"*.jpg", "*.png"}, QDir::Files, QDir::Unsorted);
-    // The "C" locale would put every capital before every small letter.
-    std::ranges::sort(files, QCollator(QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale()));
+    std::ranges::sort(files, QCollator(CurrentCulture()));
     for (QString& file : files) {
         file = folder.absoluteFilePath(file);
         Log::Always("VelmorrinV2: FileBrowser File: [{0}]", file);
@@ -57,6 +57,8 @@ void FileBrowser::ViewImages() {
     emptyText->setVisible(false);
     giveAccessPanel->setVisible(true);
     Open(WindowSize);
+    // The settings dialog beneath has dimmed the sheet already.
+    popup->SetColor(Qt::transparent);
     if (Scene::Current().Hardware().HasPermission(ReadPermission))
         ViewWithPermission();
 }
