@@ -4,6 +4,8 @@
 
 #include "game/GameRouter.h"
 #include "game/history/History.h"
+#include "game/menu/GameController_Menu.h"
+#include "game/menu/Questions.h"
 #include "game/modes/GameController_Sheet.h"
 #include "game/modes/GameController_Users.h"
 #include "look/GameController_AutoRotate.h"
@@ -30,6 +32,8 @@ void GameController_Game::Awake() {
     Headers = {AllColumns.front(), AllColumns.back()};
     ColumnsOnScreen.assign(AllColumns.begin() + 1, AllColumns.end() - 1);
 
+    On(Headers[0]->nameCell, &UiButton::Clicked, &GameController_Game::Button_Menu_Click);
+    On(Headers[1]->nameCell, &UiButton::Clicked, &GameController_Game::Button_NewGameOrUndo_Click);
     On(BackupRestore::News(), &BackupNews::GameFilesReplaced, [] { History::Clear(); });
 }
 
@@ -76,6 +80,14 @@ void GameController_Game::SetUndoEnabled(bool enabled) {
 void GameController_Game::ShowMenuIcon() {
     const bool isLinked = ShowLinkIconForTutorial || GameRouter::Current().IsConnectedToSomeoneExceptMyself();
     Headers[0]->ShowIcon(isLinked ? CurrentSkin().Icon_Settings_Connected : CurrentSkin().Icon_Settings);
+}
+
+void GameController_Game::Button_Menu_Click() {
+    GameController_Menu::Instance()->OpenMenuPanel();
+}
+
+void GameController_Game::Button_NewGameOrUndo_Click() {
+    UndoEnabled() ? Questions::AskForUndo() : Questions::AskForNewGame();
 }
 
 void GameController_Game::Update() {

@@ -64,10 +64,15 @@ public:
     void NewGame();
     void NewGameFromNetwork();
     void GameEnded(const std::vector<ResultListItem>& results);
+    /// Takes the host's `EndGameData`. Throws, and changes nothing, when the bytes are not such a record.
+    void GameEndedFromNetwork(const QByteArray& data);
 
 signals:
     /// The turn has come to the computer's column.
     void ComputerTurnBegan();
+    /// The user has chosen, in the menu, a dialog that belongs to a higher floor.
+    void SettingsRequested();
+    void ConnectRequested();
 
 private:
     void GetUserDataToMemory();
@@ -75,6 +80,8 @@ private:
     void CheckGameTypeChanged();
     void CheckActivePlayerChanged();
     void ShowMenuIcon();
+    void Button_Menu_Click();
+    void Button_NewGameOrUndo_Click();
 
     void CheckPageChanged();
     void SetNumberOfUsers();
@@ -85,6 +92,7 @@ private:
     void StartAutoAdvance();
 
     void ClearGame();
+    void Celebrate();
 
     Task AutoAdvanceCR;
 };

@@ -1,5 +1,7 @@
 #include "game/GameController_Game.h"
 #include "game/GameRouter.h"
+#include "game/end/Fireworks.h"
+#include "game/end/GameController_EndGameModalPanel.h"
 #include "game/history/History.h"
 #include "game/modes/ScoringMode.h"
 #include "storage/saves/BackupRestore.h"
@@ -30,6 +32,23 @@ void GameController_Game::GameEnded(const std::vector<ResultListItem>& results) 
     if (WinnerInfoDisplayed || GameRouter::Current().IsClientConnectedToHost())
         return;
     Statistics::Instance()->AddResults(results);
+    const EndGameData record = EndGameData::OfGame(results);
+    GameController_EndGameModalPanel::Instance()->OpenEndGamePanel(record);
+    Celebrate();
+    if (GameRouter::Current().IsServer())
+        GameRouter::Current().SendEndGame(nrbf::Write(record));
+}
+
+void GameController_Game::GameEndedFromNetwork(const QByteArray& data) {
+    if (WinnerInfoDisplayed)
+        return;
+    const auto record = nrbf::Read<EndGameData>(data);
+    GameController_EndGameModalPanel::Instance()->OpenEndGamePanelForNetwork(record);
+    Celebrate();
+}
+
+void GameController_Game::Celebrate() {
+    Fireworks::StartFireworks();
     WinnerInfoDisplayed = true;
     ScoringMode::Current().ShowSummaries();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/menu/GameController_Menu.h"
+
 namespace {
 constexpr double HoldSeconds = 0.45;
 }
@@ -69,6 +71,21 @@ void Pad::Rename(int player, const QString& name) {
 
 void Pad::DragPlayer(int from, int to) {
     Drag(Centre(Column(from).nameCell), Centre(Column(to).nameCell));
+}
+
+void Pad::OpenMenu() {
+    Tap(Game().Headers[0]->nameCell);
+    Wait(GameController_Menu::SlideSeconds);
+}
+
+void Pad::Menu(const QString& entry) {
+    OpenMenu();
+    Tap(Named("menu " + entry));
+    Wait(GameController_Menu::SlideSeconds);
+}
+
+void Pad::TapUndoButton() {
+    Tap(Game().Headers[1]->nameCell);
 }
 
 QString Pad::Reads(int column, eCellType row) const {

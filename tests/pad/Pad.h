@@ -33,6 +33,12 @@ public:
     void TapName(int player);
     void Rename(int player, const QString& name);
     void DragPlayer(int from, int to);
+    void OpenMenu();
+    /// Opens the menu and picks "new game", "undo", "history", "load", "save", "statistics", "connect", "settings" or
+    /// "help".
+    void Menu(const QString& entry);
+    /// The button at the top of the right header column: undo, or new game when the game is over.
+    void TapUndoButton();
 
     /// What the cell reads on screen.
     QString Reads(int column, eCellType row) const;

@@ -2,6 +2,7 @@
 
 #include "game/GameController_Game.h"
 #include "game/GameRouter.h"
+#include "game/PlayerNames.h"
 #include "game/modes/ScoringMode.h"
 #include "game/sheet/RowNames.h"
 #include "rules/settings/Yatzy_Settings.h"
@@ -9,14 +10,21 @@
 
 namespace {
 
-std::vector<HistoryItem>& Stored() {
-    return Scene::Current().Static<std::vector<HistoryItem>>();
+struct Stored {
+    std::vector<HistoryItem> items;
+    int revision = 0;
+};
+
+std::vector<HistoryItem>& ItemsToChange() {
+    Stored& stored = Scene::Current().Static<Stored>();
+    ++stored.revision;
+    return stored.items;
 }
 
 }  // namespace
 
 QString HistoryItem::ToString() const {
-    QString line = Player + ": ";
+    QString line = NameOrNumber(Player, userIndex) + ": ";
     if (Yatzy_Settings::Instance()->IsSheet())
         line += Format("{0} {1} - ", Translate("History_Column"), Column + 1);
     line += GetThrowName(CellType) + ": ";
@@ -26,18 +34,22 @@ QString HistoryItem::ToString() const {
 }
 
 const std::vector<HistoryItem>& History::Items() {
-    return Stored();
+    return Scene::Current().Static<Stored>().items;
+}
+
+int History::Revision() {
+    return Scene::Current().Static<Stored>().revision;
 }
 
 void History::SaveItem(HistoryItem item) {
-    Stored().push_back(std::move(item));
+    ItemsToChange().push_back(std::move(item));
 }
 
 void History::Undo() {
-    if (Stored().empty())
+    if (Items().empty())
         return;
-    const HistoryItem item = Stored().back();
-    Stored().pop_back();
+    const HistoryItem item = Items().back();
+    ItemsToChange().pop_back();
     // The turn goes back to that player, so the entry must not pass it on a moment later.
     GameController_Game::Instance()->StopAutoAdvance(false);
     ScoringMode::Current().Undo(item);
@@ -46,5 +58,5 @@ void History::Undo() {
 }
 
 void History::Clear() {
-    Stored().clear();
+    ItemsToChange().clear();
 }

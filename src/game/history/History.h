@@ -24,6 +24,8 @@ struct HistoryItem {
 namespace History {
 
 const std::vector<HistoryItem>& Items();
+/// A number that changes whenever the items do.
+int Revision();
 void SaveItem(HistoryItem item);
 /// Takes the last registration back, here and on the other devices. Does nothing when there is none.
 void Undo();

@@ -31,6 +31,22 @@ Item {
 
     // The dialogs, each built when it is first opened.
     Deferred {
+        source: "../end/FireworksSky.qml"
+        provides: ["Fireworks"]
+    }
+    Deferred {
+        source: "../end/EndGameDialog.qml"
+        provides: ["GameController_EndGameModalPanel"]
+    }
+    Deferred {
+        source: "../menu/MainMenu.qml"
+        provides: ["GameController_Menu"]
+    }
+    Deferred {
+        source: "../dialogs/HistoryDialog.qml"
+        provides: ["GameController_HistoryModalPanel"]
+    }
+    Deferred {
         source: "../settings/ColorPickerDialog.qml"
         provides: ["ColorTriangle"]
     }

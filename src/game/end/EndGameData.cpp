@@ -1,0 +1,17 @@
+#include "game/end/EndGameData.h"
+
+#include "rules/settings/Yatzy_Settings.h"
+#include "storage/statistics/Statistics.h"
+
+namespace {
+
+QString GetAllTimeHighText() {
+    const Statistics::Best best = Statistics::Instance()->AllTimeHigh(Yatzy_Settings::Instance()->GameType());
+    return Format("All time high : {0} ({1})", best.Score, best.Names.join(','));
+}
+
+}  // namespace
+
+EndGameData EndGameData::OfGame(const std::vector<ResultListItem>& results) {
+    return {results, VersusItem::OfGame(results), HighscoreItem::OfGame(results), GetAllTimeHighText()};
+}

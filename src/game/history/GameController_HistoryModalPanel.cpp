@@ -1,0 +1,45 @@
+#include "game/history/GameController_HistoryModalPanel.h"
+
+#include "game/history/History.h"
+#include "game/menu/Questions.h"
+#include "look/popups/PopupHelper.h"
+
+namespace {
+constexpr QSizeF WindowSize(600, 960);
+}
+
+void GameController_HistoryModalPanel::Awake() {
+    ModalPanel::Awake();
+    On(undoButton, &UiButton::Clicked, [] { Questions::AskForUndo(); });
+}
+
+void GameController_HistoryModalPanel::Update() {
+    if (IsOpen() && shownRevision != History::Revision())
+        FillList();
+}
+
+void GameController_HistoryModalPanel::OpenHistoryPanel() {
+    Show(eBlocks::Nothing);
+    PopupHelper::SetPopupPanelSkin(popup);
+    popup->Place(WindowSize);
+    FillList();
+}
+
+void GameController_HistoryModalPanel::ClosePanel() {
+    scrollContent->Clear();
+    ModalPanel::ClosePanel();
+}
+
+void GameController_HistoryModalPanel::FillList() {
+    shownRevision = History::Revision();
+    scrollContent->Clear();
+    for (const HistoryItem& item : History::Items())
+        scrollContent->Add<UiText>()->SetText(item.ToString());
+    PopupHelper::SkinStatisticsTexts(scrollContent, true);
+
+    const bool isEmpty = History::Items().empty();
+    emptyText->setVisible(isEmpty);
+    undoButton->setVisible(!isEmpty);
+    scrollbar->setVisible(!isEmpty);
+    scrollbar->SetValue(0);
+}
