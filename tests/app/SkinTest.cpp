@@ -14,7 +14,9 @@ using enum eCellType;
 namespace {
 
 double Luminance(const QColor& color) {
-    const auto linear = [](double part) { return part <= 0.04045 ? part / 12.92 : std::pow((part + 0.055) / 1.055, 2.4); };
+    const auto linear = [](double part) {
+        return part <= 0.04045 ? part / 12.92 : std::pow((part + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
 
@@ -31,9 +33,9 @@ TEST(Skins, ASwipeFromAnEdgeStepsTheActivePlayersSkin) {
     Pad pad;
     SwipeFrom(pad, {740, 500}, -200);
     EXPECT_EQ(CurrentSkin().ID, "Paper");
-    SwipeFrom(pad, {384, 500}, 200);   // from the middle
-    SwipeFrom(pad, {20, 500}, 30);     // too short
-    SwipeFrom(pad, {20, 1340}, 200);   // where the dice are
+    SwipeFrom(pad, {384, 500}, 200);  // from the middle
+    SwipeFrom(pad, {20, 500}, 30);    // too short
+    SwipeFrom(pad, {20, 1340}, 200);  // where the dice are
     EXPECT_EQ(CurrentSkin().ID, "Paper");
 
     pad.TapName(1);

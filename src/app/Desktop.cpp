@@ -1,0 +1,24 @@
+#include "app/Desktop.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include "platform/device/DesktopDevice.h"
+
+Environment Desktop::SetUp() {
+    QGuiApplication::setApplicationName("Velmorrin");
+    QGuiApplication::setApplicationVersion(VELMORRIN_VERSION);
+    QGuiApplication::setDesktopFileName("velmorrin");
+    QGuiApplication::setWindowIcon(QIcon(":/art/velmorrin.svg"));
+    return {.dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/velmorrin2",
+            .device = std::make_unique<DesktopDevice>(),
+            .seed = QRandomGenerator::system()->generate()};
+}
+
+int Desktop::Run(Scene& scene) {
+    scene.Load("Start Scene");
+    scene.Run();
+    return QGuiApplication::exec();
+}
