@@ -41,6 +41,8 @@ function(_velmorrin_sources target plain)
         target_link_libraries(${target} PUBLIC Qt6::Quick fmt::fmt)
         target_precompile_headers(${target} REUSE_FROM precompiled)
         set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        # CMake does not run moc again for a header that has only just joined the target.
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endif()
 endfunction()
 
