@@ -66,23 +66,22 @@ void GameController_Item::SetDefaultValue() {
     Register(Settings().InAppDicePlay() ? GetThrowResult::GetValue(CellType) : DefaultValue());
 }
 
-void GameController_Item::SetValueFromPopup(int number) {
+int GameController_Item::ValueFromPopup(int number) const {
     const int face = number + 1;
     const auto ofAKind = [&](int dice) { return Settings().CountAllDiceInPairsAndTriplets() ? number : dice * face; };
     if (CellCategory == eCellCategory::UpperSection)
-        return SetValue((number + 1) * FaceOf(CellType));
+        return (number + 1) * FaceOf(CellType);
     switch (CellType) {
-    case Pair: return SetValue(ofAKind(2));
-    case Triplet: return SetValue(ofAKind(3));
-    case Quadruplet: return SetValue(ofAKind(4));
-    case FiveOfAKind: return SetValue(ofAKind(5));
-    case FullHouse: return SetValue(Settings().FullHouseAsDice() ? number : DefaultValue());
+    case Pair: return ofAKind(2);
+    case Triplet: return ofAKind(3);
+    case Quadruplet: return ofAKind(4);
+    case FiveOfAKind: return ofAKind(5);
+    case FullHouse: return Settings().FullHouseAsDice() ? number : DefaultValue();
     case FullStrike:
     case SmallStrike:
-    case LargeStrike: return SetValue(DefaultValue());
-    case Yatzy:
-        return SetValue(Settings().Yatzy() + (Settings().IsYatzy() && Settings().AddDicesToYatzy() ? 5 * face : 0));
-    default: return SetValue(number);
+    case LargeStrike: return DefaultValue();
+    case Yatzy: return Settings().Yatzy() + (Settings().IsYatzy() && Settings().AddDicesToYatzy() ? 5 * face : 0);
+    default: return number;
     }
 }
 

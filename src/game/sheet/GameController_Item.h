@@ -36,8 +36,9 @@ public:
     void SetValue(std::optional<int> value);
     /// Registers the dice's score with in-app dice, else par.
     void SetDefaultValue();
-    /// Registers what the entry popup's number means in this row: a count of dice, a face, or the score itself.
-    void SetValueFromPopup(int number);
+    /// The score that the entry popup's number means in this row, as a count of dice, a face, or the score itself.
+    int ValueFromPopup(int number) const;
+    void SetValueFromPopup(int number) { SetValue(ValueFromPopup(number)); }
     /// Adds the Yahtzee bonus to the cell's value.
     void SetValueForBonus();
 

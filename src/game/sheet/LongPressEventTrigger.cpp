@@ -2,6 +2,7 @@
 
 #include "game/GameController_Game.h"
 #include "game/Sound.h"
+#include "game/entry/GameController_DiceModalPanel.h"
 #include "game/sheet/ProhibitedPanel.h"
 #include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
@@ -37,6 +38,26 @@ void LongPressEventTrigger::ShowPopup() {
         return;
     if (!item->IsInActivePlayerColumn())
         return ShowProhibitedEntry();
+
+    const EntryCallbacks callbacks{
+        .onEmptyButton = [this] { Enter([&] { item->SetValue(std::nullopt); }); },
+        .onZeroButton = [this] { Enter([&] { item->SetValue(0); }); },
+        .onValueButton = std::bind_front(&LongPressEventTrigger::OnValueButton, this),
+        .onDiceValueButton = std::bind_front(&LongPressEventTrigger::OnDiceValueButton, this),
+        .onBonusButton = [this] { Enter([&] { item->SetValueForBonus(); }); },
+    };
+    GameController_DiceModalPanel::Instance()->OpenModalPanel(*item, callbacks,
+                                                              GetThrowResult::GetValue(item->CellType));
+}
+
+void LongPressEventTrigger::OnValueButton(int value) {
+    Log::Line("VelmorrinV2: LongPressEventTrigger.OnValueButton");
+    Enter([&] { item->SetValueFromPopup(value); });
+}
+
+void LongPressEventTrigger::OnDiceValueButton(int value) {
+    Log::Line("VelmorrinV2: LongPressEventTrigger.OnDiceValueButton");
+    Enter([&] { item->SetValue(value); });
 }
 
 void LongPressEventTrigger::ShowProhibitedEntry() {

@@ -18,6 +18,8 @@ private:
 
     bool IsRowOpen() const;
     void ShowPopup();
+    void OnValueButton(int value);
+    void OnDiceValueButton(int value);
     void ShowProhibitedEntry();
     /// Runs a registration, with the feedback before it and all that follows an entry.
     void Enter(const std::function<void()>& registration);

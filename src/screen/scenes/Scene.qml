@@ -28,6 +28,10 @@ Item {
         source: "../sheet/ProhibitedNotice.qml"
         provides: ["ProhibitedPanel"]
     }
+    Deferred {
+        source: "../entry/EntryPopup.qml"
+        provides: ["GameController_DiceModalPanel", "GameController_DiceButtonPanel"]
+    }
 
     // The dialogs, each built when it is first opened.
     Deferred {

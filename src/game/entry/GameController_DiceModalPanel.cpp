@@ -1,0 +1,77 @@
+#include "game/entry/GameController_DiceModalPanel.h"
+
+#include "game/GameController_Game.h"
+#include "game/entry/EntryLayout.h"
+#include "game/sheet/RowNames.h"
+#include "look/popups/PopupHelper.h"
+#include "look/skins/ActiveSkin.h"
+#include "platform/scene/Stage.h"
+#include "rules/settings/Yatzy_Settings.h"
+
+namespace {
+
+// Wide enough for six dice and their score. The height follows the content.
+constexpr QSizeF WindowSize(440, 0);
+
+std::pair<eGameType, int> CurrentTurn() {
+    return {Yatzy_Settings::Instance()->GameType(), GameState::Instance()->ActiveUserIndex};
+}
+
+/// Whose cell it is. On a sheet, where every column is the active player's, also which column.
+QString OwnerOf(const GameController_Item& item) {
+    const GameController_Game* game = GameController_Game::Instance();
+    const bool isSheet = Yatzy_Settings::Instance()->IsSheet();
+    const int column = item.columnOnScreen->PlayerIndex();
+    const int player = isSheet ? game->ActiveUserIndex : column;
+
+    QString name = game->ColumnsOnScreen.at(player)->name->Text();
+    if (IsBlank(name))
+        name = Format(Translate("Entry_Player"), player + 1);
+    return isSheet ? Format("{0} {1} · {2}", Translate("History_Column"), column + 1, name) : name;
+}
+
+}  // namespace
+
+void GameController_DiceModalPanel::Awake() {
+    ModalPanel::Awake();
+    On(buttonsPanel, &GameController_DiceButtonPanel::Finished, &ModalPanel::ClosePanel);
+    for (const EntryPanel* panel : Panels())
+        On(panel, &EntryPanel::Finished, &ModalPanel::ClosePanel);
+}
+
+void GameController_DiceModalPanel::Update() {
+    // When another device moves the game on, a choice made here would land with the wrong player or in the wrong game.
+    if (IsOpen() && CurrentTurn() != openedInTurn)
+        ClosePanel();
+}
+
+void GameController_DiceModalPanel::OpenModalPanel(const GameController_Item& item, const EntryCallbacks& callbacks,
+                                                   int diceValue) {
+    openedInTurn = CurrentTurn();
+    Show();
+    PopupHelper::SetPopupPanelSkin(popup);
+    padding = CurrentSkin().Dice_Popup_Window_Padding.left();
+    emit PaddingChanged();
+
+    rowText->SetText(GetThrowName(item.CellType));
+    playerText->SetText(OwnerOf(item));
+    buttonsPanel->Initialize(callbacks, item.CurrentValue > 0, diceValue);
+    InitializeDiceMain(item, callbacks.onValueButton);
+
+    popup->Place(WindowSize, item.view, true);
+    Scene::Current().Screen().SettleLayouts();
+    emit DicePopupOpen();
+}
+
+void GameController_DiceModalPanel::InitializeDiceMain(const GameController_Item& item,
+                                                       const ValueAction& onValueButton) {
+    for (const EntryPanel* panel : Panels())
+        panel->view->setVisible(false);
+    Panels().at(size_t(EntryLayout::OfferFor(item.CellType)))->Initialize(item, onValueButton);
+    savedThrowsPanel->Initialize();
+}
+
+void GameController_DiceModalPanel::ClosePanel() {
+    ModalPanel::ClosePanel();
+    emit DicePopupClose();
+}

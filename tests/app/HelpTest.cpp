@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "look/help/GameController_HelpModalPanel.h"
+#include "look/help/HelpPages.h"
+#include "pad/Pad.h"
+
+using Help = GameController_HelpModalPanel;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+const QStringList Tabs{"About", "Game", "Appearence", "Statistics", "SaveLoad", "News"};
+
+void Open(Pad& pad, int tab) {
+    Help::Instance()->OpenHelpPanel(tab);
+    pad.Frame();
+}
+
+std::string Content(const Pad& pad) {
+    QQuickItem* content = pad.Named("helpContent");
+    return content ? pad.Texts(content).join('\n').toStdString() : "";
+}
+
+QString Read(const QUrl& page) {
+    QFile file(page.toLocalFile());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page.toString().toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+TEST(Help, EveryTabHasItsOwnTextInEveryLanguage) {
+    Pad pad;
+    QSet<QString> paragraphs;
+    for (const QString& language : Translator::Languages()) {
+        pad->Texts().SetLanguage(language);
+        Open(pad, Help::About);
+        for (const QString& tab : Tabs) {
+            const QString name = "help-" + language + '-' + tab;
+            SCOPED_TRACE(name.toStdString());
+            pad.Press("Help_Tab_" + tab);
+            EXPECT_EQ(Help::Instance()->scrollContent->Value(), 1);
+            EXPECT_THAT(Content(pad), testing::AllOf(Not(IsEmpty()), Not(HasSubstr("Help_"))));
+            // A paragraph that comes twice has fallen back to English.
+            for (const QString& paragraph : pad.Texts(pad.Named("helpContent"))) {
+                EXPECT_FALSE(paragraphs.contains(paragraph)) << paragraph.toStdString();
+                paragraphs << paragraph;
+            }
+
+            for (const QSize screen : {Pad::Portrait, Pad::Landscape}) {
+                pad.Resize(screen);
+                pad.Photograph(name + '-' + QString::number(screen.width()));
+                EXPECT_THAT(pad.BadTexts(), IsEmpty());
+            }
+            Help::Instance()->scrollContent->SetValue(0);
+        }
+    }
+}
+
+TEST(Help, ShowsTheNewsOnceAfterAnUpdateButNotAfterInstalling) {
+    Pad pad;
+    EXPECT_FALSE(Help::Existing());
+
+    pad.Set([](Yatzy_Settings& settings) { settings.SetInfoDisplayedForVersion("1.9"); });
+    pad.Restart();
+    EXPECT_THAT(Content(pad), HasSubstr("Welcome to version 2.0.0"));
+
+    pad.Restart();
+    EXPECT_FALSE(Help::Existing());
+}
+
+TEST(Help, HidesTheDiceAndLeavesThemAsTheBoardLastWantedThem) {
+    Pad pad;
+    QQuickItem dice(pad.Root());
+    pad.Game().diceCamera = &dice;
+    const struct {
+        bool before;
+        std::optional<bool> meanwhile;
+        bool after;
+    } cases[]{{true, {}, true}, {false, {}, false}, {false, true, true}, {true, false, false}};
+
+    for (const auto& [before, meanwhile, after] : cases) {
+        dice.setVisible(before);
+        Open(pad, Help::Game);
+        Open(pad, 9);
+        EXPECT_THAT(Content(pad), HasSubstr("Velmorrin 2.0.0")) << "no such tab, so the first";
+        if (meanwhile)
+            Help::SetDiceCameraActive(*meanwhile);
+        EXPECT_FALSE(dice.isVisible() || pad.Game().popupOpen);
+        pad.Tap(pad.Named("close"));
+        EXPECT_EQ(dice.isVisible(), after);
+    }
+}
+
+TEST(Help, OpensPagesFromItsButtonAndFromLinksOnly) {
+    Pad pad;
+    Open(pad, Help::Statistics);
+    UiText* last = FindAll<UiText>(pad.Named("helpContent")).back();
+    pad.Centre(last);
+    pad.Tap(last->mapToItem(pad.Root(), {10, 10}));
+    EXPECT_THAT(pad.device.openedUrls, IsEmpty());
+
+    pad.Tap(last->mapToItem(pad.Root(), {10, last->height() - 18}));
+    pad.Press("Help_OpenPages");
+    EXPECT_THAT(pad.device.openedUrls, testing::ElementsAre(QUrl::fromLocalFile(pad.Folder() + "/help-statistics.html"),
+                                                            QUrl::fromLocalFile(pad.Folder() + "/help-main.html")));
+}
+
+TEST(Help, PagesAreInTheUsersLanguageAndTheirLinksLeadSomewhere) {
+    using enum HelpPages::ePage;
+    static const QRegularExpression link("<a href=\"([^\"]+)\"");
+    static const QRegularExpression placeholder("_[A-Z]+_|%[A-Z]+%");
+    Pad pad;
+    for (const QString& language : Translator::Languages()) {
+        pad->Texts().SetLanguage(language);
+        for (const HelpPages::ePage page : {Main, Connections, Statistics, About}) {
+            HelpPages::Open(page);
+            const QUrl address = pad.device.openedUrls.takeLast();
+            const QString html = Read(address);
+            EXPECT_TRUE(html.contains("<html lang=\"" + language) && html.contains("<h2>"));
+            EXPECT_FALSE(html.contains(placeholder));
+            for (const QRegularExpressionMatch& match : link.globalMatch(html))
+                EXPECT_FALSE(Read(address.resolved(match.captured(1))).isEmpty());
+        }
+    }
+}
