@@ -35,6 +35,11 @@ void GameController_Game::Awake() {
     On(Headers[0]->nameCell, &UiButton::Clicked, &GameController_Game::Button_Menu_Click);
     On(Headers[1]->nameCell, &UiButton::Clicked, &GameController_Game::Button_NewGameOrUndo_Click);
     On(BackupRestore::News(), &BackupNews::GameFilesReplaced, [] { History::Clear(); });
+    On(BackupRestore::News(), &BackupNews::GameFilesWanted, [this] {
+        // While a reload is due, the files are ahead of the scores in memory.
+        if (!GameTypeChanged)
+            ScoringMode::Current().SaveIfDirty();
+    });
 }
 
 void GameController_Game::Start() {

@@ -36,7 +36,7 @@ public:
     void OnApplicationFocus(bool) override { ConnectionStateChanged = true; }
     void SetUndoEnabled(bool enabled) override;
     /// Also makes the header's button undo, or start a new game, to suit.
-    bool CheckGameEnded();
+    bool CheckGameEnded() override;
     void SetLanguage();
     void SetMenuIcon() { ConnectionStateChanged = true; }
     void OnConnectionStateChanged() { ConnectionStateChanged = true; }

@@ -49,6 +49,9 @@ public:
     bool UndoEnabled() const { return undoEnabled; }
     virtual void SetUndoEnabled(bool enabled) { undoEnabled = enabled; }
 
+    /// Whether every player in use has filled every row. `UndoEnabled` follows the answer.
+    virtual bool CheckGameEnded() { return !undoEnabled; }
+
 private:
     bool undoEnabled = false;
 };

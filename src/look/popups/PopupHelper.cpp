@@ -99,6 +99,14 @@ void PopupHelper::SkinButtons(QQuickItem* popupContentObject) {
     }
 }
 
+void PopupHelper::SkinEntry(UiImage* row) {
+    const Skin& skin = CurrentSkin();
+    SkinHelper::SetSprite(row, skin.Dice_Background_Sprite, skin.Dice_Background_Color, UiImage::eType::Sliced);
+    for (UiImage* frame : FindAll<UiImage>(row, "Frame"))
+        SkinHelper::SetSprite(frame, skin.Dice_Frame_Sprite, skin.Dice_Frame_Color, UiImage::eType::Sliced, false);
+    SkinStatisticsTexts(row, true);
+}
+
 QRectF PopupHelper::ClampToWindow(QRectF panel, const QRectF& parent, bool avoidSavedDiceArea) {
     QMarginsF margins(Margin, Margin, Margin, Margin);
     if (avoidSavedDiceArea && Yatzy_Settings::Instance()->InAppDicePlay())

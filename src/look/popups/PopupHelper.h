@@ -15,6 +15,8 @@ void SkinWindow(QQuickItem* popupWindowObject);
 void SkinTexts(QQuickItem* popupContentObject);
 void SkinStatisticsTexts(QQuickItem* popupContentObject, bool isTable);
 void SkinButtons(QQuickItem* popupContentObject);
+/// One row of a list or a table: its ground, its frame and its texts.
+void SkinEntry(UiImage* row);
 
 /// Moves `panel`, and shortens it if need be, so that it lies inside `parent` with a margin.
 QRectF ClampToWindow(QRectF panel, const QRectF& parent, bool avoidSavedDiceArea);

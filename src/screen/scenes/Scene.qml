@@ -6,6 +6,7 @@ Item {
     Yatzy_Settings {}
     ActiveSkin {}
     GlobalParameters {}
+    Statistics {}
     Wiring {}
     GameController_AutoRotate {}
     SwipeHandler_HeaderColumn {}
@@ -57,6 +58,18 @@ Item {
     Deferred {
         source: "../settings/PictureBrowserDialog.qml"
         provides: ["FileBrowser"]
+    }
+    Deferred {
+        source: "../storage/LoadGameDialog.qml"
+        provides: ["GameController_LoadGameModalPanel"]
+    }
+    Deferred {
+        source: "../storage/SaveGameDialog.qml"
+        provides: ["GameController_SaveGameModalPanel"]
+    }
+    Deferred {
+        source: "../storage/StatisticsDialog.qml"
+        provides: ["GameController_StatisticsModalPanel"]
     }
     Deferred {
         source: "../help/HelpDialog.qml"

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr auto RestoreLocalFailure = "VelmorrinV2:BackupRestore.RestoreLocalGameIfTempFilePresent.Exception ({0})";
+
 DataFolder& Files() {
     return Scene::Current().Files();
 }
@@ -23,10 +25,6 @@ LoadedGameInfo& Marker() {
 
 QString BackupFileName(const QString& name) {
     return name.endsWith(BackupRestore::Extension) ? name : name + BackupRestore::Extension;
-}
-
-QString DisplayName(const QString& name) {
-    return BackupRestore::BackupFileEntry{BackupFileName(name)}.FileNameForDisplay();
 }
 
 /// Throws `FileError` when the file cannot be got at, and `nrbf::Error` when it is damaged.
@@ -69,7 +67,9 @@ void BringBackParkedGame() {
     }
     GameFiles::Apply(backup.DataFileBackups);
     AdoptSettings(backup);
-    Files().Delete(file);
+    // Left in place, it would replace all that is played until the next start.
+    if (!Guarded(RestoreLocalFailure, [&] { Files().Delete(file); }))
+        Files().SetAside(file);
 }
 
 }  // namespace
@@ -98,6 +98,10 @@ void BackupRestore::GetLoadedGameInfo() {
     Marker().Load();
 }
 
+QString BackupRestore::DisplayName(const QString& name) {
+    return BackupFileEntry{BackupFileName(name)}.FileNameForDisplay();
+}
+
 bool BackupRestore::Exists(const QString& name) {
     return Files().Exists(BackupFileName(name));
 }
@@ -105,6 +109,7 @@ bool BackupRestore::Exists(const QString& name) {
 bool BackupRestore::BackupGame(const QString& backupdisplayname) {
     Log::Line("VelmorrinV2:BackupRestore.BackupGame Name=[{0}]", backupdisplayname);
     return Guarded("VelmorrinV2:BackupRestore.BackupGame.Exception ({0})", [&] {
+        emit News()->GameFilesWanted();
         const Yatzy_Settings& settings = *Yatzy_Settings::Instance();
         const BackupData backup{.DataFileBackups = GameFiles::Collect(),
                                 .NumberOfPlayers = settings.NumberOfPlayers(),
@@ -174,8 +179,7 @@ bool BackupRestore::RestoreLocalGameIfTempFilePresent() {
     Log::Line("VelmorrinV2:BackupRestore.RestoreLocalGameIfTempFilePresent");
     if (!Exists(ClientFile))
         return true;
-    const bool isBack =
-        Guarded("VelmorrinV2:BackupRestore.RestoreLocalGameIfTempFilePresent.Exception ({0})", BringBackParkedGame);
+    const bool isBack = Guarded(RestoreLocalFailure, BringBackParkedGame);
     // Whatever the files hold by now is what the screen has to show.
     emit News()->GameFilesReplaced();
     Clear();
@@ -185,6 +189,7 @@ bool BackupRestore::RestoreLocalGameIfTempFilePresent() {
 
 std::vector<SingleFileBackup> BackupRestore::GetGameDataFromServer() {
     Log::Line("VelmorrinV2:BackupRestore.GetBackupDataFromServer");
+    emit News()->GameFilesWanted();
     std::vector<SingleFileBackup> entries;
     Guarded("VelmorrinV2:BackupRestore.GetBackupDataFromServer.Exception ({0})",
             [&] { entries = GameFiles::Collect(Yatzy_Settings::Instance()->NumberOfPlayers()); });

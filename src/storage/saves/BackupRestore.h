@@ -11,6 +11,8 @@ class BackupNews : public QObject {
     Q_OBJECT
 
 signals:
+    /// The game files are about to be copied, so scores that have not reached them yet must do so now.
+    void GameFilesWanted();
     /// The game files hold another game now, so the history of the one on screen is void.
     void GameFilesReplaced();
 };
@@ -44,6 +46,7 @@ public:
     static void GetLoadedGameInfo();
 
     // Saved games. A name may come with or without the extension.
+    static QString DisplayName(const QString& name);
     static bool Exists(const QString& name);
     /// Replaces any saved game of that name, and marks it as the loaded one.
     static bool BackupGame(const QString& backupdisplayname);

@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmorrin
+
+Dialog {
+    id: dialog
+
+    titleTerm: "LoadGame_Header"
+
+    GameController_LoadGameModalPanel {
+        popup: dialog
+        scrollView: list
+        gamesList: games
+        noSavedGamesText: none
+    }
+
+    ScrollArea {
+        id: list
+
+        Label {
+            id: none
+            Layout.fillWidth: true
+            Layout.preferredHeight: list.height * 0.8
+            term: "LoadGame_NoSavedGames"
+            alignment: Qt.AlignHCenter
+            weight: Font.Normal
+            wrap: true
+        }
+        RowList {
+            id: games
+            rowTemplate: SavedGameRow {}
+        }
+    }
+}

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+
+#include "game/modes/ScoringMode.h"
+#include "pad/Pad.h"
+#include "storage/saves/BackupRestore.h"
+#include "storage/statistics/Statistics.h"
+
+namespace {
+
+using enum eCellType;
+using Folder = std::map<QString, QByteArray>;
+
+/// What the user may count on after a step of the evening. A game is each player's name and total.
+struct Keepsakes {
+    QStringList ownGame;
+    QStringList savedGame;  // the one named "Tonight"; empty until it has been saved
+};
+
+/// An evening of entering, saving, visiting a host, loading and finishing, which can be played again with faults.
+class Evening : public testing::Test {
+protected:
+    static constexpr int Players = 3;
+    static constexpr size_t Steps = 9;
+    using Hook = std::function<void(DataFolder::eOperation, const QString& file)>;
+
+    /// Leaves a game in progress, a saved game that lacks one entry, and statistics.
+    Evening() {
+        Seat("Host");
+        hostFiles = BackupRestore::GetGameDataFromServer();
+        Seat("Old");
+        for (int player = 0; player < Players; ++player) {
+            for (const Row& row : Rows) {
+                if (row.IsRegistrable() && row.InYatzy && (player > 0 || row.CellType != Chance))
+                    ScoringMode::Current().SetValue({.Column = player, .type = row.CellType, .Value = 5});
+            }
+        }
+        pad.Frame();
+        BackupRestore::BackupGame("Last week");
+        Statistics::Instance()->AddResults({{"Old 0", 200, true}, {"Grandma", 150, false}});
+        pad.Game().NewGame();
+        Seat("Own");
+        preparedGame = OnSheet();
+        prepared = Snapshot();
+    }
+
+    /// Fills `history` with what could be counted on at the start and after each of the steps.
+    void Play(const Hook& beforeOperation) {
+        history = {{preparedGame, {}}};
+        isStillParked = false;
+        Step([&] { StartOn(prepared, beforeOperation); });
+        Step([&] { Enter(Ones, 3); });
+        Step([&] { Save(); });
+        Step([&] { Enter(Twos, 6); });
+        Step([&] { Save(); });
+        Step([&] { Enter(Threes, 9); });
+        Step([&] { VisitHost(); });
+        Step([&] { pad.Game().GameTypeChanged |= BackupRestore::RestoreGame("Last week", true, true); });
+        Step([&] { Enter(Chance, 20); });
+        pad->Files().BeforeOperation = {};
+        pad.errors.clear();
+    }
+
+    /// Starts the app on that folder, and expects each thing to be as it was either before or after a step.
+    void ExpectNothingLost(const Folder& folder, const Keepsakes& before, const Keepsakes& after) {
+        StartOn(folder, {});
+        for (int player = 0; player < Players; ++player)
+            EXPECT_THAT(OnSheet().value(player), testing::AnyOf(before.ownGame[player], after.ownGame[player]));
+
+        const bool hasSavedGame = BackupRestore::RestoreGame("Tonight", true, true);
+        pad.Game().GameTypeChanged = true;
+        pad.Frame();
+        EXPECT_THAT(hasSavedGame ? OnSheet() : QStringList(), testing::AnyOf(before.savedGame, after.savedGame));
+        EXPECT_EQ(Snapshot()["Last week.vnbackup"], prepared["Last week.vnbackup"]);
+
+        EXPECT_EQ(GamesOf("Grandma"), 1);
+        EXPECT_THAT(GamesOf("Old 0"), testing::AnyOf(1, 2));
+        EXPECT_THAT(std::exchange(pad.errors, {}), testing::IsEmpty());
+    }
+
+    Folder Snapshot() const {
+        const DataFolder files(pad.Folder());
+        Folder folder;
+        for (const QString& name : files.List("*"))
+            folder[name] = files.Read(name);
+        return folder;
+    }
+
+    static int GamesOf(const QString& player) {
+        const UserResult* record = Statistics::Instance()->Find(player, eGameType::Yatzy);
+        return record ? record->Games : 0;
+    }
+
+    std::vector<Keepsakes> history;
+
+private:
+    static QStringList OnSheet() {
+        QStringList game;
+        for (const ResultListItem& result : ScoringMode::Current().Results())
+            game << Format("{0}: {1}", result.Name, result.Score);
+        return game;
+    }
+
+    void StartOn(const Folder& folder, const Hook& beforeOperation) {
+        pad.Reset();
+        DataFolder& files = pad->Files();
+        for (const QString& name : files.List("*")) {
+            if (!folder.contains(name))
+                files.Delete(name);
+        }
+        for (const auto& [name, bytes] : folder)
+            files.Write(name, bytes);
+        files.BeforeOperation = beforeOperation;
+        pad->Load("Scene");
+        pad.Frame();
+    }
+
+    void Step(const std::function<void()>& step) {
+        now = history.back();
+        step();
+        pad.Frame();
+        if (!isStillParked)
+            now.ownGame = OnSheet();
+        history.push_back(now);
+    }
+
+    void Seat(const QString& family) {
+        for (int player = 0; player < Players; ++player)
+            ScoringMode::Current().SetName(player, Format("{0} {1}", family, player), false);
+        pad.Frame();
+    }
+
+    static void Enter(eCellType row, int value) { ScoringMode::Current().SetValue({.type = row, .Value = value}); }
+
+    void Save() {
+        if (BackupRestore::BackupGame("Tonight"))
+            now.savedGame = OnSheet();
+    }
+
+    void VisitHost() {
+        if (!BackupRestore::SaveLocalGameToTempFile())
+            return;
+        BackupRestore::SaveServerGameOnClient(hostFiles, true);
+        pad.Frame();
+        Enter(Sixes, 24);
+        pad.Frame();
+        isStillParked = !BackupRestore::RestoreLocalGameIfTempFilePresent();
+        pad.Frame();
+        // A column that came back but could not be read lies beside the empty one that took its place.
+        const bool isSetAside =
+            std::ranges::any_of(Snapshot(), [](const auto& file) { return file.first.endsWith(".dat.damaged"); });
+        if (!isStillParked && !isSetAside) {
+            EXPECT_EQ(OnSheet(), now.ownGame);
+        }
+    }
+
+    Pad pad{eGameType::Yatzy, Players};
+    std::vector<SingleFileBackup> hostFiles;
+    Folder prepared;
+    QStringList preparedGame;
+    Keepsakes now;
+    bool isStillParked = false;
+};
+
+TEST_F(Evening, NothingIsLostWhicheverFileOperationFails) {
+    int operations = 0;
+    Play([&](auto, auto) { ++operations; });
+    ASSERT_EQ(GamesOf("Old 0"), 2);
+    RecordProperty("operations", operations);
+
+    for (int failing = 1; failing <= operations; ++failing) {
+        SCOPED_TRACE(Format("operation {0}", failing).toStdString());
+        int count = 0;
+        bool failedInLastStep = false;
+        Play([&](DataFolder::eOperation, const QString&) {
+            if (++count != failing)
+                return;
+            failedInLastStep = history.size() == Steps;
+            throw FileError("the disk failed");
+        });
+        // Only the very last entry has had no second chance to reach the disk.
+        ExpectNothingLost(Snapshot(), history[failedInLastStep ? Steps - 1 : Steps], history[Steps]);
+    }
+}
+
+TEST_F(Evening, NothingIsLostWhereverTheAppStopsDead) {
+    // Every operation is atomic, so the folder just before one is what a crash at that point leaves.
+    std::vector<std::pair<size_t, Folder>> crashes;
+    Play([&](auto, auto) { crashes.emplace_back(history.size(), Snapshot()); });
+    RecordProperty("operations", int(crashes.size()));
+    crashes.erase(std::unique(crashes.begin(), crashes.end()), crashes.end());
+    RecordProperty("distinct", int(crashes.size()));
+
+    for (const auto& [step, folder] : crashes) {
+        SCOPED_TRACE(Format("in step {0}", step).toStdString());
+        ExpectNothingLost(folder, history[step - 1], history[step]);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "app/StorageDriver.h"
+#include "storage/migration/OlderFolder.h"
+#include "storage/statistics/Statistics.h"
+
+namespace {
+
+class FirstStart : public testing::Test {
+protected:
+    static QByteArray Sample(const QString& name) { return DataFolder(VELMORRIN_SAMPLES).Read(name); }
+
+    void InstallOlderVersion() {
+        DataFolder older = OlderFolder::Files();
+        older.Write("yatzysettings.dat", Sample("settings-first-root.dat"));
+        older.Write("yatzystatistics.dat", Sample("statistics-older.dat"));
+        for (const char* name : {"gameslots.dat", "gameslota.dat", "gameslotb.dat"})
+            older.Write(name, Sample(name));
+    }
+
+    /// Starts as the program does, from the first scene.
+    void Launch() {
+        pad.Reset();
+        pad->Load("Start Scene");
+        pad.Resize(Pad::Portrait);
+        pad.Wait(0.1);
+    }
+
+    void Answer(const QString& button) {
+        ASSERT_EQ(pad->LoadedScene(), "Migrate Scene");
+        pad.Press(button);
+        pad.Wait(0.1);
+    }
+
+    void ExpectMigrated(bool migrated) {
+        ASSERT_EQ(pad->LoadedScene(), "Scene");
+        EXPECT_EQ(pad.NameOf(1) == "Søren", migrated);
+        EXPECT_EQ(pad.Reads(0, eCellType::Sixes), migrated ? "18" : "");
+        EXPECT_EQ(Statistics::Instance()->Find("Björn", eGameType::Yahtzee) != nullptr, migrated);
+    }
+
+    Pad pad{Pad::Unstarted};
+};
+
+TEST_F(FirstStart, OlderDataIsTakenOverWithoutAQuestionWhereReadingIsAllowed) {
+    InstallOlderVersion();
+    Launch();
+    ExpectMigrated(true);
+}
+
+TEST_F(FirstStart, OlderDataIsTakenOverOnceThePermissionIsGranted) {
+    InstallOlderVersion();
+    pad.device.hasPermission = false;
+    for (const QString& language : Translator::Languages()) {
+        pad.device.language = language;
+        Launch();
+        EXPECT_EQ(pad->Texts().Language(), language);
+        EXPECT_THAT(pad.BadTexts(), testing::IsEmpty());
+        pad.Photograph("migrate-" + language);
+    }
+    Answer("Button_Yes");
+    ExpectMigrated(true);
+}
+
+TEST_F(FirstStart, ANoOrADenialStartsAfreshAndIsNotAskedAgain) {
+    InstallOlderVersion();
+    pad.device.hasPermission = false;
+    for (const bool saysYes : {false, true}) {
+        pad->Files().Delete(Yatzy_Settings::FileName);
+        pad.device.grantsPermission = !saysYes;
+        Launch();
+        Answer(saysYes ? "Button_Yes" : "Button_No");
+        ExpectMigrated(false);
+        Launch();
+        ExpectMigrated(false);
+    }
+}
+
+TEST_F(FirstStart, WithEveryFileDamagedTheAppStartsAndLosesNoBytes) {
+    QStringList names{"yatzysettings.dat", "yatzystatistics.dat", "gameslots.dat", "Friday.vnbackup",
+                      "#clientdata#.vnbackup"};
+    names << OlderFolder::SlotFiles;
+    for (int slot = 0; slot < Limits::PlayerSlots; ++slot)
+        names << Format("singleplayer{0}.dat", slot) << Format("sheetplayer{0}.dat", slot);
+    for (const QString& name : names + QStringList{"LoadedGame.dat"})
+        pad->Files().Write(name, name.toUtf8());
+
+    for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
+        Launch();
+        pad.Set([&](Yatzy_Settings& settings) { settings.SetGameType(type); });
+        pad.Hold(0, eCellType::Sixes);
+        EXPECT_EQ(pad.Reads(0, eCellType::Sixes), "18");
+        OpenStatistics(pad);
+    }
+
+    QStringList kept;
+    for (const QString& name : pad->Files().List("*"))
+        kept << QString::fromUtf8(pad->Files().Read(name));
+    for (const QString& name : names)
+        EXPECT_TRUE(kept.contains(name)) << name.toStdString();
+    pad.errors.clear();
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "app/StorageDriver.h"
+
+namespace {
+
+using enum eCellType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SavedGameDialogs : public testing::Test {
+protected:
+    static QStringList Saved() {
+        QStringList names;
+        for (const auto& entry : BackupRestore::GetBackupFileList())
+            names << entry.FileNameForDisplay();
+        return names;
+    }
+
+    void AskToLoad(const QString& name) {
+        OpenLoadDialog(pad);
+        pad.Press(name);
+    }
+
+    /// "Early" holds no entry and "Late" the ones. The twos are on the sheet only.
+    void PlayOnFromLate() {
+        SaveAs(pad, "Early");
+        pad.Hold(0, Ones);
+        SaveAs(pad, "Late");
+        pad.Hold(0, Twos);
+    }
+
+    QString Entries() const { return pad.Reads(0, Ones) + "|" + pad.Reads(0, Twos); }
+
+    void FailWrites() {
+        pad->Files().BeforeOperation = [](DataFolder::eOperation operation, const QString& name) {
+            if (operation == DataFolder::eOperation::Write && name.endsWith(BackupRestore::Extension))
+                throw FileError("the disk is full");
+        };
+    }
+
+    void ExpectNotice(const QString& header) {
+        EXPECT_TRUE(pad.Shows(header));
+        EXPECT_EQ(std::exchange(pad.errors, {}).size(), 1);
+        pad.Press("Button_OK");
+    }
+
+    Pad pad{eGameType::Yatzy, 1};
+};
+
+TEST_F(SavedGameDialogs, ALoadedGameComesBackWithItsTypeAndPlayers) {
+    OpenLoadDialog(pad);
+    EXPECT_TRUE(pad.Shows("LoadGame_NoSavedGames"));
+    pad.Tap(pad.Named("close"));
+    pad.Rename(0, "Ann");
+    pad.Hold(0, Sixes);
+    SaveAs(pad, "Friday");
+    pad.Set([](Yatzy_Settings& settings) {
+        settings.SetGameType(eGameType::MaxiSheet);
+        settings.SetNumberOfPlayers(4);
+    });
+    pad.Game().NewGame();
+
+    AskToLoad("Friday");
+    Confirm(pad);
+
+    EXPECT_FALSE(pad.Game().popupOpen);
+    for (int run = 0; run < 2; ++run, pad.Restart()) {
+        EXPECT_EQ(pad.Settings().GameType(), eGameType::Yatzy);
+        EXPECT_EQ(pad.Settings().NumberOfPlayers(), 1);
+        EXPECT_EQ(pad.NameOf(0), "Ann");
+        EXPECT_EQ(pad.Reads(0, Sixes), "18");
+    }
+}
+
+TEST_F(SavedGameDialogs, OnlyAUsableNameCanBeSavedAndATakenOneIsAskedAbout) {
+    OpenSaveDialog(pad);
+    UiButton* save = pad.Named<UiButton>("save");
+    EXPECT_FALSE(save->IsInteractable());
+    const std::tuple<const char*, bool, bool> names[] = {{"  ", false, false},        {"a/b", false, true},
+                                                         {"Ann's", false, true},      {"my #clientdata#", false, true},
+                                                         {".vnbackup", false, false}, {"Friday #1", true, false}};
+    for (const auto& [name, canSave, showsNotice] : names) {
+        TypeSavedGameName(pad, name);
+        EXPECT_EQ(save->IsInteractable(), canSave) << name;
+        EXPECT_EQ(pad.Shows("SaveGame_IllegalCharacters"), showsNotice) << name;
+    }
+    pad.Tap(save);
+    const QByteArray first = pad->Files().Read("Friday #1.vnbackup");
+
+    pad.Hold(0, Ones);
+    SaveAs(pad, "Friday #1");
+    pad.Press("Button_No");
+    EXPECT_EQ(pad->Files().Read("Friday #1.vnbackup"), first);
+    pad.Tap(save);
+    Confirm(pad);
+    EXPECT_NE(pad->Files().Read("Friday #1.vnbackup"), first);
+    EXPECT_FALSE(pad.Game().popupOpen);
+}
+
+TEST_F(SavedGameDialogs, TheSaveDialogOffersToUpdateTheLoadedGameOrReplaceAnother) {
+    PlayOnFromLate();
+    OpenSaveDialog(pad);
+    auto* target = pad.Named<UiDropdown>("save as");
+    EXPECT_THAT(target->Options(), ElementsAre("Save under a new name", "Replace “Early”", "Update “Late”"));
+    EXPECT_EQ(target->Value(), 2);
+    pad.Choose(target, 1);
+    pad.Tap(pad.Named("save"));
+
+    AskToLoad("Late");
+    Confirm(pad);
+    EXPECT_EQ(Entries(), "3|");
+    AskToLoad("Early");
+    Confirm(pad);
+    EXPECT_EQ(Entries(), "3|6");
+}
+
+TEST_F(SavedGameDialogs, ChangesAreSavedFirstOnRequestAndDroppedByARevert) {
+    PlayOnFromLate();
+    AskToLoad("Early");
+    Confirm(pad, true);
+    EXPECT_EQ(Entries(), "|");
+    AskToLoad("Late");
+    EXPECT_FALSE(pad.Named("option"));
+    Confirm(pad);
+    EXPECT_EQ(Entries(), "3|6");
+
+    pad.Hold(0, Threes);
+    AskToLoad("Late");
+    EXPECT_THAT(pad.Texts().filter("Go back to “Late”"), testing::SizeIs(1));
+    Confirm(pad);
+    EXPECT_EQ(pad.Reads(0, Threes), "");
+}
+
+TEST_F(SavedGameDialogs, AFinishedGameIsRemovedOnRequest) {
+    PlayOnFromLate();
+    pad.Game().WinnerInfoDisplayed = true;  // keeps the end-of-game popup out of the way
+    for (const Row& row : Rows) {
+        if (row.IsRegistrable() && row.InYatzy && row.CellType > Twos)
+            pad.Hold(0, row.CellType);
+    }
+    AskToLoad("Early");
+    Confirm(pad, true);
+    EXPECT_THAT(Saved(), ElementsAre("Early"));
+    EXPECT_EQ(Entries(), "|");
+}
+
+TEST_F(SavedGameDialogs, DeletingUnloadsOnlyTheLoadedGame) {
+    PlayOnFromLate();
+    OpenLoadDialog(pad);
+    pad.Tap(pad.Named("delete Early"));
+    Confirm(pad);
+    EXPECT_FALSE(pad.Shows("Early"));
+    EXPECT_EQ(BackupRestore::LoadedGame(), "Late");
+    pad.Tap(pad.Named("delete Late"));
+    Confirm(pad);
+    EXPECT_THAT(Saved(), IsEmpty());
+    EXPECT_FALSE(BackupRestore::IsGameLoaded());
+    EXPECT_TRUE(pad.Shows("LoadGame_NoSavedGames"));
+}
+
+TEST_F(SavedGameDialogs, AFailureGivesANoticeAndNothingGoesOn) {
+    PlayOnFromLate();
+    pad->Files().Write("Damaged.vnbackup", "damaged");
+    FailWrites();
+
+    SaveAs(pad, "Third");
+    ExpectNotice("SavedGame_Save_Failed_Header");
+    EXPECT_TRUE(pad.Named("save"));
+    pad.Tap(pad.Named("close"));
+
+    AskToLoad("Early");
+    Confirm(pad, true);
+    ExpectNotice("SavedGame_Save_Failed_Header");
+    pad.Press("Damaged");
+    Confirm(pad);
+    ExpectNotice("SavedGame_Load_Failed_Header");
+
+    EXPECT_TRUE(pad.Shows("Damaged"));
+    EXPECT_EQ(Entries(), "3|6");
+    EXPECT_EQ(BackupRestore::LoadedGame(), "Late");
+}
+
+}  // namespace
