@@ -13,8 +13,8 @@ public:
 
     void Awake() override {
         buttons = FindAll<GameController_DiceStrip>(view);
-        for (int sum = FirstSum; GameController_DiceStrip * button : buttons)
-            On(button, &UiButton::Clicked, [this, value = sum++] { Choose(value); });
+        for (int place = 0; place < std::ssize(buttons); ++place)
+            On(buttons[place], &UiButton::Clicked, [this, place] { Choose(FirstSum + place); });
     }
 
 private:
@@ -22,9 +22,10 @@ private:
 
     void Offer(const GameController_Item&) override {
         const int dice = DiceCount(Yatzy_Settings::Instance()->GameType());
-        for (int sum = FirstSum; GameController_DiceStrip * button : buttons) {
-            sum >= dice&& sum <= 6 * dice ? button->Show({}, sum) : button->setVisible(false);
-            ++sum;
+        for (int place = 0; place < std::ssize(buttons); ++place) {
+            const int sum = FirstSum + place;
+            buttons[place]->Show({}, sum);
+            buttons[place]->setVisible(sum >= dice && sum <= 6 * dice);
         }
     }
 

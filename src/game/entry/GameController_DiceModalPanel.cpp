@@ -1,6 +1,7 @@
 #include "game/entry/GameController_DiceModalPanel.h"
 
 #include "game/GameController_Game.h"
+#include "game/PlayerNames.h"
 #include "game/entry/EntryLayout.h"
 #include "game/sheet/RowNames.h"
 #include "look/popups/PopupHelper.h"
@@ -24,9 +25,7 @@ QString OwnerOf(const GameController_Item& item) {
     const int column = item.columnOnScreen->PlayerIndex();
     const int player = isSheet ? game->ActiveUserIndex : column;
 
-    QString name = game->ColumnsOnScreen.at(player)->name->Text();
-    if (IsBlank(name))
-        name = Format(Translate("Entry_Player"), player + 1);
+    QString name = NameOrNumber(game->ColumnsOnScreen.at(player)->name->Text(), player);
     return isSheet ? Format("{0} {1} · {2}", Translate("History_Column"), column + 1, name) : name;
 }
 

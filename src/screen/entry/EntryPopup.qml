@@ -53,7 +53,7 @@ Dialog {
             Label { id: rowName; Layout.fillWidth: true; fontSize: 32; weight: Font.Bold }
             Caption { id: playerName; Layout.fillWidth: true; color: PopupColors.accent; weight: Font.DemiBold }
         }
-        IconButton { objectName: "close"; Layout.alignment: Qt.AlignTop; drawing: "close"; onTapped: dialog.dismissed() }
+        IconButton { objectName: "close"; drawing: "close"; onTapped: dialog.dismissed() }
     }
 
     RowLayout {
@@ -188,7 +188,14 @@ Dialog {
         spacing: 2 * dialog.gap
 
         PushButton { id: unused; term: "DiceButton_Empty"; Layout.fillWidth: true; Layout.preferredWidth: 100 }
-        PushButton { id: zero; objectName: "zero"; text: "0"; fontSize: 30; Layout.fillWidth: true; Layout.preferredWidth: 100 }
+        PushButton {
+            id: zero
+            objectName: "zero"
+            text: "0"
+            fontSize: 30
+            Layout.fillWidth: true
+            Layout.preferredWidth: 100
+        }
         PushButton {
             id: diceValue
             objectName: "dice value"

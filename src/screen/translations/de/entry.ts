@@ -3,7 +3,6 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
-    <message id="Entry_Player"><source></source><translation>Spieler {0}</translation></message>
     <message id="Entry_DiceMarked"><source></source><translation>{0} von {1} Würfeln markiert</translation></message>
     <message id="Entry_SavedThrows"><source></source><translation>Gesparte Würfe</translation></message>
     <message id="Popup_Yatzy"><source></source><translation>Yatzy</translation></message>

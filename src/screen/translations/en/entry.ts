@@ -3,7 +3,6 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="Entry_Player"><source></source><translation>Player {0}</translation></message>
     <message id="Entry_DiceMarked"><source></source><translation>{0} of {1} dice marked</translation></message>
     <message id="Entry_SavedThrows"><source></source><translation>Saved throws</translation></message>
     <message id="Popup_Yatzy"><source></source><translation>Yatzy</translation></message>

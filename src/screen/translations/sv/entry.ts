@@ -3,7 +3,6 @@
 <TS version="2.1" language="sv">
 <context>
     <name></name>
-    <message id="Entry_Player"><source></source><translation>Spelare {0}</translation></message>
     <message id="Entry_DiceMarked"><source></source><translation>{0} av {1} tärningar markerade</translation></message>
     <message id="Entry_SavedThrows"><source></source><translation>Sparade kast</translation></message>
     <message id="Popup_Yatzy"><source></source><translation>Yatzy</translation></message>
