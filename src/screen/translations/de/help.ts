@@ -30,9 +30,9 @@ Der Pfeil oben rechts nimmt den letzten Eintrag zurück. Das geht auch im Menü,
 In der &lt;a href="help-main.html"&gt;ganzen Anleitung&lt;/a&gt; stehen die Regeln aller drei Spiele. Ihr könnt auch auf mehreren Geräten &lt;a href="help-connections.html"&gt;zusammen spielen&lt;/a&gt;.</translation></message>
     <message id="Help_Content_Game_GameTypes"><source></source><translation>&lt;b&gt;Spielarten&lt;/b&gt;
 %YATZY% und %YAHTZEE% spielt man mit fünf Würfeln, %MAXI% mit sechs. Im normalen Spiel füllst du die Zeilen in beliebiger Folge, bei „der Reihe nach“ von oben nach unten. Bei „%SHEET%“ hat jeder Spieler sechs Spalten zu füllen. Die folgenden Regeln findest du in den Einstellungen; jede Spielart merkt sich ihre eigenen.</translation></message>
-    <message id="Help_Content_Game_FullHousePosition"><source></source><translation>&lt;b&gt;Platz des Full House&lt;/b&gt;
+    <message id="Help_Content_Game_FullHousePosition"><source></source><translation>&lt;b&gt;Zeile Full House&lt;/b&gt;
 Die Zeile kann über oder unter den Straßen stehen, wie auf dem Papierblock, den du kennst. Wird der Reihe nach gespielt, bestimmt das auch, wann sie dran ist.</translation></message>
-    <message id="Help_Content_Game_ChancePosition"><source></source><translation>&lt;b&gt;Platz der Chance&lt;/b&gt;
+    <message id="Help_Content_Game_ChancePosition"><source></source><translation>&lt;b&gt;Zeile Chance&lt;/b&gt;
 Die Chance kann über oder unter der Zeile %GAMETYPE% stehen.</translation></message>
     <message id="Help_Content_Game_UpperSumToGetBonus"><source></source><translation>&lt;b&gt;Summe für den Bonus&lt;/b&gt;
 Die sechs oberen Zeilen müssen zusammen 42, 63, 75 oder 84 ergeben. Für 63 brauchst du von jeder Augenzahl drei Würfel, für 84 vier. Die Zahl in Klammern neben der Summe zeigt, wie weit du über oder unter diesem Soll liegst.</translation></message>
@@ -48,34 +48,34 @@ Jeder weitere %YAHTZEE% bringt 50 oder 100 Punkte dazu, sofern in der Zeile scho
 1-2-3-4-5-6, nur bei %MAXI%. Bringt 21 oder 25 Punkte.</translation></message>
     <message id="Help_Content_Game_FullHousePoints"><source></source><translation>&lt;b&gt;Full House&lt;/b&gt;
 Drei Gleiche und ein Paar. Es zählt entweder die Summe dieser Würfel oder immer 25 Punkte.</translation></message>
-    <message id="Help_Content_Game_AllowYatzyAsFullHouse"><source></source><translation>&lt;b&gt;Dieselbe Zahl zweimal&lt;/b&gt;
+    <message id="Help_Content_Game_AllowYatzyAsFullHouse"><source></source><translation>&lt;b&gt;Gleiche Paare&lt;/b&gt;
 Normalerweise müssen die Gruppen einer Zeile verschiedene Zahlen zeigen. Erlaubst du dieselbe, gelten vier Fünfer als zwei Paare und fünf Fünfer als Full House.</translation></message>
     <message id="Help_Content_Game_CountAllDice"><source></source><translation>&lt;b&gt;Alle Würfel zählen&lt;/b&gt;
 Bei Paaren und bei drei, vier oder fünf Gleichen trägst du dann die Summe aller Würfel ein, nicht nur die der gleichen. So wird %YAHTZEE% gespielt.</translation></message>
     <message id="Help_Content_Game_AddDiceToYatzy"><source></source><translation>&lt;b&gt;Augen zum %YATZY% zählen&lt;/b&gt;
 Die Zeile bringt 50 Punkte plus die fünf Würfel; fünf Sechser ergeben also 80. Gilt nur für %YATZY%.</translation></message>
-    <message id="Help_Content_Game_ColumnMultipliers"><source></source><translation>&lt;b&gt;Faktoren der Spalten&lt;/b&gt;
+    <message id="Help_Content_Game_ColumnMultipliers"><source></source><translation>&lt;b&gt;Spaltenfaktoren&lt;/b&gt;
 Bei „%SHEET%“ wird die Summe jeder Spalte mit einer eigenen Zahl malgenommen: anfangs 1, 1, 2, 2, 3 und 3. Trage deine besten Würfe dort ein, wo sie am meisten zählen.</translation></message>
     <message id="Help_Content_Game_ShowMultiplier"><source></source><translation>&lt;b&gt;Faktoren anzeigen&lt;/b&gt;
 Zeigt den Faktor jeder Spalte neben ihrer Summe.</translation></message>
-    <message id="Help_Content_Game_ShowThrows"><source></source><translation>&lt;b&gt;Zahl der Einträge anzeigen&lt;/b&gt;
+    <message id="Help_Content_Game_ShowThrows"><source></source><translation>&lt;b&gt;Anzahl der Einträge zeigen&lt;/b&gt;
 Eine kleine Zahl neben jeder Gesamtsumme zählt die Einträge des Spielers. So siehst du, ob jemand übersprungen wurde.
 
 &lt;b&gt;Gesparte Würfe&lt;/b&gt;
 Würfe, die du nicht brauchst, kannst du für später aufheben, wie es bei %MAXI% üblich ist. Mit eigenen Würfeln zählst du sie beim Eintragen mit Plus und Minus.</translation></message>
-    <message id="Help_Content_Game_MarkActivePlayer"><source></source><translation>&lt;b&gt;Reihum spielen&lt;/b&gt;
+    <message id="Help_Content_Game_MarkActivePlayer"><source></source><translation>&lt;b&gt;Nur wer am Zug ist, darf eintragen&lt;/b&gt;
 Die Spalte des aktiven Spielers ist markiert, und nur sie nimmt Einträge an. Schalte das aus, um wie auf Papier jederzeit überall einzutragen.</translation></message>
-    <message id="Help_Content_Game_AutoAdvance"><source></source><translation>&lt;b&gt;Nächster Spieler&lt;/b&gt;
+    <message id="Help_Content_Game_AutoAdvance"><source></source><translation>&lt;b&gt;Zum nächsten Spieler&lt;/b&gt;
 Nach einem Eintrag ist der Nächste sofort dran, nach ein bis drei Sekunden oder erst, wenn du auf einen Namen tippst. Berührst du während der Wartezeit ein Feld, bleibt derselbe Spieler dran.</translation></message>
     <message id="Help_Content_Appearence_Skin"><source></source><translation>&lt;b&gt;Design&lt;/b&gt;
 Bestimmt Hintergrund und Farben der ganzen App. Wenn reihum gespielt wird, hat jeder sein eigenes Design und eigene Würfel. So siehst du auf einen Blick, wer dran ist.</translation></message>
-    <message id="Help_Content_Appearence_3D"><source></source><translation>&lt;b&gt;Tiefe&lt;/b&gt;
+    <message id="Help_Content_Appearence_3D"><source></source><translation>&lt;b&gt;Tiefe der Felder&lt;/b&gt;
 Macht die Felder flach, stark gewölbt oder alles dazwischen.</translation></message>
     <message id="Help_Content_Appearence_SwipeFromEdge"><source></source><translation>&lt;b&gt;Wischen wechselt das Design&lt;/b&gt;
 Wische vom linken oder rechten Rand nach innen, um ein anderes Design zu probieren. Wischen entlang der abgelegten Würfel wechselt die Würfel.</translation></message>
     <message id="Help_Content_Appearence_BothSides"><source></source><translation>&lt;b&gt;Zeilennamen auf beiden Seiten&lt;/b&gt;
 Wiederholt die Namen rechts, was bei einem breiten Block hilft. Ohne sie haben die Spieler mehr Platz, und Einträge nimmst du im Menü zurück.</translation></message>
-    <message id="Help_Content_Appearence_HideSums"><source></source><translation>&lt;b&gt;Gesamtsummen verbergen&lt;/b&gt;
+    <message id="Help_Content_Appearence_HideSums"><source></source><translation>&lt;b&gt;Endsummen verbergen&lt;/b&gt;
 Hält die Spannung, bis das Spiel aus ist.</translation></message>
     <message id="Help_Content_Appearence_LargeFont"><source></source><translation>&lt;b&gt;Große Schrift&lt;/b&gt;
 Macht die Zahlen so groß, wie die Felder es erlauben, damit man sie über den Tisch hinweg lesen kann.</translation></message>
@@ -89,7 +89,7 @@ Du hörst eine Warnung, wenn du in die Spalte des falschen Spielers tippst, wenn
 Feiert den Sieger, wenn das letzte Feld gefüllt ist.</translation></message>
     <message id="Help_Content_Appearence_ShowDice"><source></source><translation>&lt;b&gt;Würfel beim aktiven Spieler&lt;/b&gt;
 Ein kleiner Würfel markiert den Namen des Spielers, der dran ist.</translation></message>
-    <message id="Help_Content_Appearence_ShowActivePLayerInDifferentColor"><source></source><translation>&lt;b&gt;Aktiver Spieler in Farbe&lt;/b&gt;
+    <message id="Help_Content_Appearence_ShowActivePLayerInDifferentColor"><source></source><translation>&lt;b&gt;Namen des aktiven Spielers hervorheben&lt;/b&gt;
 Hebt den Namen dieses Spielers farbig hervor.</translation></message>
     <message id="Help_Content_Appearence_TextAdjustments"><source></source><translation>&lt;b&gt;Kontur und Schatten&lt;/b&gt;
 Zwei Regler bestimmen, wie stark sich die Schrift vom Hintergrund abhebt.</translation></message>

@@ -7,7 +7,7 @@
     <message id="Help_OpenPages"><source></source><translation>Full guide</translation></message>
     <message id="Help_Tab_About"><source></source><translation>About</translation></message>
     <message id="Help_Tab_Game"><source></source><translation>Game</translation></message>
-    <message id="Help_Tab_Appearence"><source></source><translation>Look</translation></message>
+    <message id="Help_Tab_Appearence"><source></source><translation>Appearance</translation></message>
     <message id="Help_Tab_Statistics"><source></source><translation>Statistics</translation></message>
     <message id="Help_Tab_SaveLoad"><source></source><translation>Saving</translation></message>
     <message id="Help_Tab_News"><source></source><translation>News</translation></message>
@@ -30,11 +30,11 @@ The arrow at the top right takes back the last entry. The menu has it too, toget
 The &lt;a href="help-main.html"&gt;full guide&lt;/a&gt; has the rules of all three games. You can also &lt;a href="help-connections.html"&gt;play together&lt;/a&gt; on several devices.</translation></message>
     <message id="Help_Content_Game_GameTypes"><source></source><translation>&lt;b&gt;Game types&lt;/b&gt;
 %YATZY% and %YAHTZEE% are played with five dice, %MAXI% with six. In the usual game you fill the rows in any order; in forced order you go from top to bottom. In “%SHEET%” every player has six columns to fill. The rules below are in the settings, and each game type remembers its own.</translation></message>
-    <message id="Help_Content_Game_FullHousePosition"><source></source><translation>&lt;b&gt;Place of the full house&lt;/b&gt;
+    <message id="Help_Content_Game_FullHousePosition"><source></source><translation>&lt;b&gt;Full house row&lt;/b&gt;
 The row can stand above or below the straights, to match the paper pad you are used to. In forced order this also decides when it is played.</translation></message>
-    <message id="Help_Content_Game_ChancePosition"><source></source><translation>&lt;b&gt;Place of chance&lt;/b&gt;
+    <message id="Help_Content_Game_ChancePosition"><source></source><translation>&lt;b&gt;Chance row&lt;/b&gt;
 Chance can stand above or below the %GAMETYPE% row.</translation></message>
-    <message id="Help_Content_Game_UpperSumToGetBonus"><source></source><translation>&lt;b&gt;Sum needed for the bonus&lt;/b&gt;
+    <message id="Help_Content_Game_UpperSumToGetBonus"><source></source><translation>&lt;b&gt;Needed for the bonus&lt;/b&gt;
 The six upper rows must add up to 42, 63, 75 or 84. For 63 you need three dice of each face, for 84 four. The figure in brackets beside the sum tells how far ahead of that pace you are, or how far behind.</translation></message>
     <message id="Help_Content_Game_Bonus"><source></source><translation>&lt;b&gt;Bonus&lt;/b&gt;
 Worth 35, 50 or 100 points. It is entered for you as soon as the upper sum is high enough.</translation></message>
@@ -48,7 +48,7 @@ Every further %YAHTZEE% adds 50 or 100 points, provided the row has a score alre
 1-2-3-4-5-6, in %MAXI% only. Worth 21 or 25 points.</translation></message>
     <message id="Help_Content_Game_FullHousePoints"><source></source><translation>&lt;b&gt;Full house&lt;/b&gt;
 Three of a kind and a pair. It scores either the sum of those dice or always 25 points.</translation></message>
-    <message id="Help_Content_Game_AllowYatzyAsFullHouse"><source></source><translation>&lt;b&gt;The same face twice&lt;/b&gt;
+    <message id="Help_Content_Game_AllowYatzyAsFullHouse"><source></source><translation>&lt;b&gt;Equal pairs&lt;/b&gt;
 Normally the groups of a row must show different faces. Allow the same one, and four fives count as two pairs, and five fives as a full house.</translation></message>
     <message id="Help_Content_Game_CountAllDice"><source></source><translation>&lt;b&gt;Count all dice&lt;/b&gt;
 For pairs and for three, four or five of a kind you then enter the sum of all the dice, not only of those that match. This is how %YAHTZEE% is played.</translation></message>
@@ -58,18 +58,18 @@ The row scores 50 points plus the five dice, so five sixes make 80. For %YATZY% 
 In “%SHEET%” the total of each column is multiplied by a number of its own: 1, 1, 2, 2, 3 and 3 to begin with. Put your best throws where they count most.</translation></message>
     <message id="Help_Content_Game_ShowMultiplier"><source></source><translation>&lt;b&gt;Show the multipliers&lt;/b&gt;
 Puts each column’s multiplier beside its total.</translation></message>
-    <message id="Help_Content_Game_ShowThrows"><source></source><translation>&lt;b&gt;Show the number of entries&lt;/b&gt;
+    <message id="Help_Content_Game_ShowThrows"><source></source><translation>&lt;b&gt;Count each player’s entries&lt;/b&gt;
 A small figure beside each total counts that player’s entries, so you can see whether someone has been skipped.
 
 &lt;b&gt;Saved throws&lt;/b&gt;
 Throws that you do not use can be kept for a later turn, as is usual in %MAXI%. With your own dice, count them with plus and minus when you enter a score.</translation></message>
-    <message id="Help_Content_Game_MarkActivePlayer"><source></source><translation>&lt;b&gt;Taking turns&lt;/b&gt;
+    <message id="Help_Content_Game_MarkActivePlayer"><source></source><translation>&lt;b&gt;Only the active player can score&lt;/b&gt;
 The active player’s column is marked, and only that column takes entries. Switch this off to write anywhere at any time, as on paper.</translation></message>
-    <message id="Help_Content_Game_AutoAdvance"><source></source><translation>&lt;b&gt;Next player&lt;/b&gt;
+    <message id="Help_Content_Game_AutoAdvance"><source></source><translation>&lt;b&gt;Go to the next player&lt;/b&gt;
 After an entry the turn moves on at once, after one to three seconds, or only when you tap a name. Touching a cell during the wait keeps the turn where it is.</translation></message>
     <message id="Help_Content_Appearence_Skin"><source></source><translation>&lt;b&gt;Skin&lt;/b&gt;
 Sets the background and the colours of the whole app. While players take turns, each has a skin and dice of their own, so you see at a glance whose turn it is.</translation></message>
-    <message id="Help_Content_Appearence_3D"><source></source><translation>&lt;b&gt;Depth&lt;/b&gt;
+    <message id="Help_Content_Appearence_3D"><source></source><translation>&lt;b&gt;Depth of the cells&lt;/b&gt;
 Makes the cells anything from flat to deeply bevelled.</translation></message>
     <message id="Help_Content_Appearence_SwipeFromEdge"><source></source><translation>&lt;b&gt;Swipe to change skin&lt;/b&gt;
 Swipe inwards from the left or the right edge to try another skin. A swipe along the saved dice changes the dice.</translation></message>
@@ -89,7 +89,7 @@ You hear a warning when you press in the wrong player’s column, when an entry 
 Celebrates the winner when the last cell is filled.</translation></message>
     <message id="Help_Content_Appearence_ShowDice"><source></source><translation>&lt;b&gt;Die at the active player&lt;/b&gt;
 A small die marks the name of the player whose turn it is.</translation></message>
-    <message id="Help_Content_Appearence_ShowActivePLayerInDifferentColor"><source></source><translation>&lt;b&gt;Active player in colour&lt;/b&gt;
+    <message id="Help_Content_Appearence_ShowActivePLayerInDifferentColor"><source></source><translation>&lt;b&gt;Highlight the active player’s name&lt;/b&gt;
 Gives that player’s name a colour of its own.</translation></message>
     <message id="Help_Content_Appearence_TextAdjustments"><source></source><translation>&lt;b&gt;Outline and shadow&lt;/b&gt;
 Two sliders set how strongly the texts stand out from their background.</translation></message>

@@ -30,11 +30,11 @@ Pilen uppe till höger ångrar det senaste resultatet. Det går också från men
 I &lt;a href="help-main.html"&gt;hela guiden&lt;/a&gt; står reglerna för alla tre spelen. Ni kan också &lt;a href="help-connections.html"&gt;spela tillsammans&lt;/a&gt; på flera enheter.</translation></message>
     <message id="Help_Content_Game_GameTypes"><source></source><translation>&lt;b&gt;Speltyper&lt;/b&gt;
 %YATZY% och %YAHTZEE% spelas med fem tärningar, %MAXI% med sex. I det vanliga spelet fyller du raderna i valfri ordning; i tvångsspelen går du uppifrån och ner. I ”%SHEET%” har varje spelare sex kolumner att fylla. Reglerna nedan finns i inställningarna, och varje speltyp minns sina egna.</translation></message>
-    <message id="Help_Content_Game_FullHousePosition"><source></source><translation>&lt;b&gt;Kåkens plats&lt;/b&gt;
+    <message id="Help_Content_Game_FullHousePosition"><source></source><translation>&lt;b&gt;Raden för kåk&lt;/b&gt;
 Raden kan stå ovanför eller nedanför stegarna, så att det liknar det protokoll du är van vid. I tvångsspel avgör det också när den spelas.</translation></message>
-    <message id="Help_Content_Game_ChancePosition"><source></source><translation>&lt;b&gt;Chansens plats&lt;/b&gt;
+    <message id="Help_Content_Game_ChancePosition"><source></source><translation>&lt;b&gt;Raden för chans&lt;/b&gt;
 Chans kan stå ovanför eller nedanför raden %GAMETYPE%.</translation></message>
-    <message id="Help_Content_Game_UpperSumToGetBonus"><source></source><translation>&lt;b&gt;Summa som krävs för bonus&lt;/b&gt;
+    <message id="Help_Content_Game_UpperSumToGetBonus"><source></source><translation>&lt;b&gt;Gräns för bonus&lt;/b&gt;
 De sex övre raderna ska tillsammans ge 42, 63, 75 eller 84. För 63 behövs tre tärningar av varje sort, för 84 fyra. Siffran inom parentes vid summan visar hur långt före eller efter den takten du ligger.</translation></message>
     <message id="Help_Content_Game_Bonus"><source></source><translation>&lt;b&gt;Bonus&lt;/b&gt;
 Ger 35, 50 eller 100 poäng. Den skrivs in automatiskt så snart den övre summan räcker.</translation></message>
@@ -48,7 +48,7 @@ Varje ytterligare %YAHTZEE% ger 50 eller 100 poäng till, om raden redan har po�
 1-2-3-4-5-6, bara i %MAXI%. Ger 21 eller 25 poäng.</translation></message>
     <message id="Help_Content_Game_FullHousePoints"><source></source><translation>&lt;b&gt;Kåk&lt;/b&gt;
 Ett tretal och ett par. Ger antingen summan av de tärningarna eller alltid 25 poäng.</translation></message>
-    <message id="Help_Content_Game_AllowYatzyAsFullHouse"><source></source><translation>&lt;b&gt;Samma siffra två gånger&lt;/b&gt;
+    <message id="Help_Content_Game_AllowYatzyAsFullHouse"><source></source><translation>&lt;b&gt;Lika par&lt;/b&gt;
 Normalt måste grupperna på en rad visa olika siffror. Tillåter du samma räknas fyra femmor som två par och fem femmor som kåk.</translation></message>
     <message id="Help_Content_Game_CountAllDice"><source></source><translation>&lt;b&gt;Räkna alla tärningar&lt;/b&gt;
 För par, tretal, fyrtal och femtal skriver du då in summan av alla tärningar, inte bara av dem som är lika. Så spelas %YAHTZEE%.</translation></message>
@@ -58,18 +58,18 @@ Raden ger 50 poäng plus de fem tärningarna, så fem sexor blir 80. Gäller bar
 I ”%SHEET%” multipliceras varje kolumns summa med ett eget tal: från början 1, 1, 2, 2, 3 och 3. Lägg dina bästa kast där de räknas mest.</translation></message>
     <message id="Help_Content_Game_ShowMultiplier"><source></source><translation>&lt;b&gt;Visa faktorerna&lt;/b&gt;
 Visar varje kolumns faktor bredvid dess summa.</translation></message>
-    <message id="Help_Content_Game_ShowThrows"><source></source><translation>&lt;b&gt;Visa antal resultat&lt;/b&gt;
+    <message id="Help_Content_Game_ShowThrows"><source></source><translation>&lt;b&gt;Visa antal ifyllda rutor&lt;/b&gt;
 En liten siffra vid varje totalsumma räknar spelarens resultat, så att du ser om någon har hoppats över.
 
 &lt;b&gt;Sparade kast&lt;/b&gt;
 Kast som du inte använder kan sparas till en senare tur, som man brukar i %MAXI%. Med egna tärningar räknar du dem med plus och minus när du skriver in ett resultat.</translation></message>
-    <message id="Help_Content_Game_MarkActivePlayer"><source></source><translation>&lt;b&gt;Turas om&lt;/b&gt;
+    <message id="Help_Content_Game_MarkActivePlayer"><source></source><translation>&lt;b&gt;Bara aktiv spelare kan föra in poäng&lt;/b&gt;
 Den aktiva spelarens kolumn markeras, och bara där går det att skriva. Stäng av det för att skriva var och när du vill, som på papper.</translation></message>
-    <message id="Help_Content_Game_AutoAdvance"><source></source><translation>&lt;b&gt;Nästa spelare&lt;/b&gt;
+    <message id="Help_Content_Game_AutoAdvance"><source></source><translation>&lt;b&gt;Gå till nästa spelare&lt;/b&gt;
 Efter ett resultat går turen vidare direkt, efter en till tre sekunder eller först när du trycker på ett namn. Rör du en ruta under väntan stannar turen kvar.</translation></message>
     <message id="Help_Content_Appearence_Skin"><source></source><translation>&lt;b&gt;Tema&lt;/b&gt;
 Bestämmer bakgrund och färger i hela appen. När spelarna turas om har var och en sitt eget tema och sina egna tärningar, så att det syns direkt vems tur det är.</translation></message>
-    <message id="Help_Content_Appearence_3D"><source></source><translation>&lt;b&gt;Djup&lt;/b&gt;
+    <message id="Help_Content_Appearence_3D"><source></source><translation>&lt;b&gt;Rutornas djup&lt;/b&gt;
 Gör rutorna allt från platta till kraftigt fasade.</translation></message>
     <message id="Help_Content_Appearence_SwipeFromEdge"><source></source><translation>&lt;b&gt;Svep för att byta tema&lt;/b&gt;
 Svep inåt från vänster eller höger kant för att prova ett annat tema. Ett svep längs de sparade tärningarna byter tärningar.</translation></message>
@@ -89,7 +89,7 @@ Du hör en varning när du trycker i fel spelares kolumn, när ett resultat inte
 Firar vinnaren när den sista rutan är ifylld.</translation></message>
     <message id="Help_Content_Appearence_ShowDice"><source></source><translation>&lt;b&gt;Tärning vid aktiv spelare&lt;/b&gt;
 En liten tärning markerar namnet på den som står på tur.</translation></message>
-    <message id="Help_Content_Appearence_ShowActivePLayerInDifferentColor"><source></source><translation>&lt;b&gt;Aktiv spelare i färg&lt;/b&gt;
+    <message id="Help_Content_Appearence_ShowActivePLayerInDifferentColor"><source></source><translation>&lt;b&gt;Markera den aktiva spelarens namn&lt;/b&gt;
 Ger den spelarens namn en egen färg.</translation></message>
     <message id="Help_Content_Appearence_TextAdjustments"><source></source><translation>&lt;b&gt;Kontur och skugga&lt;/b&gt;
 Två reglage bestämmer hur tydligt texten skiljer sig från bakgrunden.</translation></message>
