@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/StorageDriver.h"
+#include "rules/Limits.h"
 #include "storage/migration/OlderFolder.h"
 #include "storage/statistics/Statistics.h"
 
