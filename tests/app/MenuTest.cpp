@@ -1,26 +1,61 @@
 #include <gmock/gmock.h>
 
 #include "pad/Pad.h"
+#include "pad/RecordingRouter.h"
 
 using enum eCellType;
 
 namespace {
 
-TEST(Menu, HoldsTheGameUntilItIsDismissedOrAnEntryIsPicked) {
+TEST(Menu, HoldsTheGameUntilItIsDismissed) {
     Pad pad;
     pad.OpenMenu();
-    pad.Photograph("menu");
     EXPECT_TRUE(pad.Game().popupOpen);
-    pad.Hold(pad.Game().Headers[1]->view, 0.5);
-    EXPECT_FALSE(pad.Game().popupOpen);
-    pad.Wait(0.3);
-    EXPECT_FALSE(pad.Named("menu"));
 
+    pad.Tap(pad.Game().Headers[1]->nameCell);
+    EXPECT_FALSE(pad.Game().popupOpen);
+    EXPECT_FALSE(pad.Shows("Undo_NothingToUndo")) << "the press went through the backdrop";
+
+    // The window is still sliding out over this cell.
     pad.Hold(0, Sixes);
-    pad.Menu("history");
-    pad.Photograph("history");
+    EXPECT_EQ(pad.Reads(0, Sixes), "18");
     EXPECT_FALSE(pad.Named("menu"));
-    EXPECT_TRUE(pad.Named("history"));
+}
+
+TEST(Menu, MakesWayForTheDialogOfEachEntry) {
+    const std::pair<const char*, const char*> entries[]{{"new game", "Confirmation_NewGame_Text"},
+                                                        {"undo", "Undo_NothingToUndo"},
+                                                        {"history", "History_NoRegisteredThrows"},
+                                                        {"load", "LoadGame_Header"},
+                                                        {"save", "SaveGame_Header"},
+                                                        {"statistics", "Statistics_Header"},
+                                                        {"help", "Help_Header"}};
+    for (const auto& [entry, term] : entries) {
+        SCOPED_TRACE(entry);
+        Pad pad;
+        pad.Menu(entry);
+        EXPECT_FALSE(pad.Named("menu"));
+        EXPECT_TRUE(pad.Shows(term));
+    }
+}
+
+TEST(Menu, KeepsSavedGamesAndStatisticsFromAJoinedDevice) {
+    Pad pad;
+    RecordingRouter router;
+    router.isJoined = true;
+    pad.OpenMenu();
+    for (const char* entry : {"menu load", "menu save", "menu statistics"}) {
+        pad.Tap(pad.Named(entry));
+        EXPECT_TRUE(pad.Named("menu")->isEnabled()) << entry;
+        EXPECT_EQ(pad.Named<UiButton>(entry)->label->opacity(), 0.5) << entry;
+    }
+    pad.Tap(pad.Named("menu new game"));
+    pad.Press("Button_Yes");
+    EXPECT_EQ(router.newGames, 1);
+
+    router.isJoined = false;
+    pad.Menu("save");
+    EXPECT_FALSE(pad.Named("menu"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/menu/GameController_Menu.h"
+#include "game/modes/ScoringMode.h"
+#include "rules/Limits.h"
 
 namespace {
 constexpr double HoldSeconds = 0.45;
@@ -71,6 +73,27 @@ void Pad::Rename(int player, const QString& name) {
 
 void Pad::DragPlayer(int from, int to) {
     Drag(Centre(Column(from).nameCell), Centre(Column(to).nameCell));
+}
+
+void Pad::FillSheet(int leftEmpty) {
+    ScoringMode& mode = ScoringMode::Current();
+    const int players = Settings().NumberOfPlayers();
+    const int columns = Settings().IsSheet() ? Limits::SheetColumns : 1;
+    std::vector<NetworkThrow> entries;
+    for (const GameController_Item* row : Column(0).gameItems) {
+        for (int place = 0; row->IsRegistrable() && place < columns * players; ++place) {
+            const int player = place % players;
+            const int column = Settings().IsSheet() ? place / players : player;
+            if (!mode.GetItemToAnimate(player, column, row->CellType)->CurrentValue())
+                entries.push_back(
+                    {.Column = column, .type = row->CellType, .Value = row->DefaultValue(), .UserIndex = player});
+        }
+    }
+    entries.resize(entries.size() - leftEmpty);
+    for (const NetworkThrow& entry : entries)
+        mode.SetValue(entry);
+    Frame();
+    Frame();
 }
 
 void Pad::OpenMenu() {

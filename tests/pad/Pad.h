@@ -33,6 +33,8 @@ public:
     void TapName(int player);
     void Rename(int player, const QString& name);
     void DragPlayer(int from, int to);
+    /// Registers par in the empty cells of all players, row by row and behind the screen's back, but for the last few.
+    void FillSheet(int leftEmpty = 0);
     void OpenMenu();
     /// Opens the menu and picks "new game", "undo", "history", "load", "save", "statistics", "connect", "settings" or
     /// "help".

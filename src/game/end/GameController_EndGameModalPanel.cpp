@@ -3,6 +3,7 @@
 #include "game/GameRouter.h"
 #include "game/PlayerNames.h"
 #include "game/end/Fireworks.h"
+#include "look/help/GameController_HelpModalPanel.h"
 #include "look/popups/PopupHelper.h"
 #include "look/skins/ActiveSkin.h"
 #include "look/skins/SkinHelper.h"
@@ -14,6 +15,8 @@ constexpr QSizeF WindowSize(600, 450);
 
 void GameController_EndGameModalPanel::Awake() {
     ModalPanel::Awake();
+    On(helpButton, &UiButton::Clicked,
+       [] { GameController_HelpModalPanel::Instance()->OpenHelpPanel(GameController_HelpModalPanel::Statistics); });
 }
 
 void GameController_EndGameModalPanel::OpenEndGamePanel(const EndGameData& data) {
@@ -23,6 +26,8 @@ void GameController_EndGameModalPanel::OpenEndGamePanel(const EndGameData& data)
     SkinHelper::SetSprite(helpButton->image, CurrentSkin().Statistics_Help_Icon);
 
     ShowWinners(data.ResultItems);
+    statisticsWinnersPanel->PopulateDataFromNetwork(data.VersusItems);
+    statisticsGamesPanel->PopulateDataFromNetwork(data.HighscoreItems);
     allTimeHighText->SetText(data.AllTimeHighText);
     remoteStatisticsText->setVisible(false);
     popup->Place(WindowSize);
@@ -49,6 +54,8 @@ void GameController_EndGameModalPanel::ShowWinners(const std::vector<ResultListI
 }
 
 void GameController_EndGameModalPanel::ClosePanel() {
+    statisticsWinnersPanel->ClosePanel();
+    statisticsGamesPanel->ClosePanel();
     ModalPanel::ClosePanel();
     if (Fireworks* fireworks = Fireworks::Existing())
         fireworks->fireworksBackground->setVisible(false);

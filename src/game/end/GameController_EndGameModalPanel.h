@@ -4,6 +4,8 @@
 #include "look/popups/ModalPanel.h"
 #include "platform/ui/controls/UiButton.h"
 #include "platform/ui/controls/UiScrollView.h"
+#include "storage/tables/GameController_Highscore_Panel.h"
+#include "storage/tables/GameController_WinnersPanel.h"
 
 /// The popup that closes a game: the winners, how the players stand against each other, and their high scores.
 class GameController_EndGameModalPanel : public ModalPanel, public Singleton<GameController_EndGameModalPanel> {
@@ -15,6 +17,8 @@ class GameController_EndGameModalPanel : public ModalPanel, public Singleton<Gam
     SCREEN_OBJECT(UiText, winnersText)
     SCREEN_OBJECT(UiText, allTimeHighText)
     SCREEN_OBJECT(UiText, remoteStatisticsText)
+    SCREEN_OBJECT(GameController_WinnersPanel, statisticsWinnersPanel)
+    SCREEN_OBJECT(GameController_Highscore_Panel, statisticsGamesPanel)
 
 public:
     using ModalPanel::ModalPanel;

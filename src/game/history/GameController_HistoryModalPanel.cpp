@@ -5,8 +5,9 @@
 #include "look/popups/PopupHelper.h"
 
 namespace {
-constexpr QSizeF WindowSize(600, 960);
-}
+// The window grows with the list.
+constexpr QSizeF WindowSize(600, 480);
+}  // namespace
 
 void GameController_HistoryModalPanel::Awake() {
     ModalPanel::Awake();

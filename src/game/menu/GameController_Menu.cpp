@@ -7,16 +7,26 @@
 #include "game/end/Fireworks.h"
 #include "game/history/GameController_HistoryModalPanel.h"
 #include "game/menu/Questions.h"
+#include "look/help/GameController_HelpModalPanel.h"
 #include "look/popups/PopupHelper.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/dialogs/GameController_LoadGameModalPanel.h"
+#include "storage/dialogs/GameController_SaveGameModalPanel.h"
+#include "storage/dialogs/GameController_StatisticsModalPanel.h"
 
 void GameController_Menu::Awake() {
     ModalPanel::Awake();
     Offer(newGameButton, Questions::AskForNewGame);
     Offer(undoButton, Questions::AskForUndo);
     OfferQuietly(historyButton, [] { GameController_HistoryModalPanel::Instance()->OpenHistoryPanel(); });
+    Offer(loadButton, [] { GameController_LoadGameModalPanel::Instance()->OpenLoadGamePanel(); });
+    Offer(saveButton, [] { GameController_SaveGameModalPanel::Instance()->OpenSaveGamePanel(); });
+    OfferQuietly(statisticsButton, [] { GameController_StatisticsModalPanel::Instance()->OpenStatisticsPanel(); });
     Offer(connectButton, [] { emit GameController_Game::Instance()->ConnectRequested(); });
     OfferQuietly(settingsButton, [] { emit GameController_Game::Instance()->SettingsRequested(); });
+    OfferQuietly(helpButton, [] {
+        GameController_HelpModalPanel::Instance()->OpenHelpPanel(GameController_HelpModalPanel::About);
+    });
 }
 
 void GameController_Menu::Offer(UiButton* entry, std::function<void()> action) {

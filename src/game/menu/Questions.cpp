@@ -4,33 +4,10 @@
 #include "game/end/Fireworks.h"
 #include "game/history/History.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
+#include "storage/dialogs/SavedGameActions.h"
 #include "storage/saves/BackupRestore.h"
 
-namespace {
-
 using Confirmation = GameController_GenericConfirmationModalPanel;
-
-QString AboutLoadedGame(const QString& term) {
-    return Fill(Translate(term), {{"_GAME_", BackupRestore::LoadedGame()}});
-}
-
-/// While this notice is open, the dialog does not go on to the new game.
-void ReportFailure(const QString& term) {
-    Confirmation::Instance()->OpenConfirmationPanel(nullptr, Translate("Confirmation_NewGame_Header"),
-                                                    AboutLoadedGame(term), 275, true, true);
-}
-
-void RemoveGame_Confirmed() {
-    if (BackupRestore::IsGameLoaded() && !BackupRestore::RemoveLoadedGame())
-        ReportFailure("NewGame_RemoveFailed");
-}
-
-void SaveGame_Confirmed() {
-    if (BackupRestore::IsGameLoaded() && !BackupRestore::BackupGame(BackupRestore::LoadedGame()))
-        ReportFailure("NewGame_SaveFailed");
-}
-
-}  // namespace
 
 void Questions::AskForNewGame() {
     Fireworks::StopFireworks();
@@ -39,14 +16,15 @@ void Questions::AskForNewGame() {
     const QString header = Translate("Confirmation_NewGame_Header");
     const QString message = Translate("Confirmation_NewGame_Text");
     const auto askWithOption = [&](Confirmation::Action option, const QString& term) {
-        Confirmation::Instance()->OpenConfirmationPanelWithOption(newGame, std::move(option), header, message,
-                                                                  AboutLoadedGame(term), 400, true, false);
+        Confirmation::Instance()->OpenConfirmationPanelWithOption(
+            newGame, std::move(option), header, message, SavedGameActions::TextAbout(term, BackupRestore::LoadedGame()),
+            400, true, false);
     };
 
     if (BackupRestore::IsGameLoaded() && game->CheckGameEnded())
-        askWithOption(RemoveGame_Confirmed, "LoadedGame_Finished_RemoveQuery_Text");
+        askWithOption(SavedGameActions::RemoveLoadedGame, "LoadedGame_Finished_RemoveQuery_Text");
     else if (BackupRestore::IsGameLoaded() && BackupRestore::LoadedGameChanged())
-        askWithOption(SaveGame_Confirmed, "LoadedGame_Changed_SaveQuery_Text");
+        askWithOption(SavedGameActions::SaveLoadedGame, "LoadedGame_Changed_SaveQuery_Text");
     else
         Confirmation::Instance()->OpenConfirmationPanel(newGame, header, message, 300, true, false);
 }

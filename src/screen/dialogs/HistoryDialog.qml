@@ -19,6 +19,7 @@ Dialog {
 
     ScrollArea {
         id: scroll
+        fitsContent: true
 
         RowList {
             id: lines

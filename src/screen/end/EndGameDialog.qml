@@ -17,6 +17,8 @@ Dialog {
         winnersText: winners
         allTimeHighText: allTimeHigh
         remoteStatisticsText: remote
+        statisticsWinnersPanel: versus.panel
+        statisticsGamesPanel: highScores.panel
     }
 
     component Note: Caption {
@@ -61,6 +63,8 @@ Dialog {
                 }
             }
         }
+        HighscoreTable { id: highScores }
+        WinnersTable { id: versus }
         Note { id: allTimeHigh }
         Note { id: remote }
     }

@@ -14,8 +14,6 @@
     <message id="Menu_Help"><source></source><translation>Hilfe</translation></message>
     <message id="Confirmation_NewGame_Header"><source></source><translation>Neues Spiel</translation></message>
     <message id="Confirmation_NewGame_Text"><source></source><translation>Möchtest du den Block leeren und ein neues Spiel beginnen? Die Namen bleiben stehen.</translation></message>
-    <message id="NewGame_SaveFailed"><source></source><translation>„_GAME_“ konnte nicht gespeichert werden, deshalb bleibt der Block, wie er ist.</translation></message>
-    <message id="NewGame_RemoveFailed"><source></source><translation>„_GAME_“ konnte nicht gelöscht werden, deshalb bleibt der Block, wie er ist.</translation></message>
     <message id="Undo_Header"><source></source><translation>Rückgängig</translation></message>
     <message id="Undo_Confirmation"><source></source><translation>Möchtest du den letzten Eintrag zurücknehmen?
 

@@ -14,8 +14,6 @@
     <message id="Menu_Help"><source></source><translation>Help</translation></message>
     <message id="Confirmation_NewGame_Header"><source></source><translation>New game</translation></message>
     <message id="Confirmation_NewGame_Text"><source></source><translation>Clear the sheet and start a new game? The players’ names stay.</translation></message>
-    <message id="NewGame_SaveFailed"><source></source><translation>“_GAME_” could not be saved, so the sheet stays as it is.</translation></message>
-    <message id="NewGame_RemoveFailed"><source></source><translation>“_GAME_” could not be removed, so the sheet stays as it is.</translation></message>
     <message id="Undo_Header"><source></source><translation>Undo</translation></message>
     <message id="Undo_Confirmation"><source></source><translation>Take back the last entry?
 

@@ -14,8 +14,6 @@
     <message id="Menu_Help"><source></source><translation>Hjälp</translation></message>
     <message id="Confirmation_NewGame_Header"><source></source><translation>Nytt spel</translation></message>
     <message id="Confirmation_NewGame_Text"><source></source><translation>Vill du tömma protokollet och börja ett nytt spel? Spelarnas namn står kvar.</translation></message>
-    <message id="NewGame_SaveFailed"><source></source><translation>”_GAME_” kunde inte sparas, så protokollet står kvar som det är.</translation></message>
-    <message id="NewGame_RemoveFailed"><source></source><translation>”_GAME_” kunde inte tas bort, så protokollet står kvar som det är.</translation></message>
     <message id="Undo_Header"><source></source><translation>Ångra</translation></message>
     <message id="Undo_Confirmation"><source></source><translation>Vill du ångra det senaste resultatet?
 

@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "game/end/EndGameData.h"
+#include "game/end/Fireworks.h"
+#include "pad/Pad.h"
+#include "pad/RecordingRouter.h"
+#include "storage/saves/BackupRestore.h"
+#include "storage/statistics/Statistics.h"
+
+using enum eCellType;
+using testing::IsEmpty;
+
+namespace {
+
+void Seat(Pad& pad, const QStringList& names) {
+    for (int player = 0; player < names.size(); ++player)
+        pad.Rename(player, names[player]);
+    pad.TapName(0);
+}
+
+int RecordedGames() {
+    const std::vector<UserResult>& records = Statistics::Instance()->Results;
+    return records.empty() ? 0 : records.front().Games;
+}
+
+TEST(EndOfGame, NamesAllWhoShareTheHighestTotal) {
+    const struct {
+        QStringList names;
+        bool lastOneWins;
+        const char* heading;
+        const char* winners;
+    } cases[]{
+        {{"Ada", "Bo", "Cy"}, true, "Winners_header_one", "Cy"},
+        {{"Ada", "Bo"}, false, "Winners_header_multiple", "Ada and Bo"},
+        {{"Ada", "", "Cy"}, false, "Winners_header_multiple", "Ada, Player 2 and Cy"},
+    };
+    for (const auto& [names, lastOneWins, heading, winners] : cases) {
+        const int last = int(names.size()) - 1;
+        Pad pad(eGameType::Yatzy, last + 1);
+        Seat(pad, names);
+        pad.FillSheet(1);
+        if (lastOneWins)
+            pad.Cell(last, Chance).SetValue(30);
+        EXPECT_FALSE(pad.Named("end of game"));
+        pad.FillSheet();
+        EXPECT_TRUE(pad.Shows(heading));
+        EXPECT_EQ(pad.Named<UiText>("winners")->Text(), winners);
+    }
+}
+
+TEST(EndOfGame, IsHandledOnceHoweverOftenTheSheetIsCompleted) {
+    for (const eGameType type : {eGameType::Yahtzee, eGameType::YahtzeeSheet}) {
+        Pad pad(type, 1);
+        Seat(pad, {"Ada"});
+        pad.Set([](Yatzy_Settings& settings) { settings.SetShowSummary(false); });
+        pad.FillSheet(1);
+        EXPECT_EQ(pad.Reads(0, TotalSummary), "");
+        pad.FillSheet();
+        EXPECT_NE(pad.Reads(0, TotalSummary), "");
+        EXPECT_TRUE(pad.Game().popupOpen);
+        pad.Tap(pad.Named("close"));
+        EXPECT_FALSE(pad.Game().popupOpen);
+
+        pad.Menu("undo");
+        pad.Press("Button_Yes");
+        pad.FillSheet();
+        EXPECT_FALSE(pad.Named("end of game"));
+        pad.Restart();
+        EXPECT_FALSE(pad.Named("end of game"));
+        EXPECT_EQ(RecordedGames(), 1);
+
+        pad.TapUndoButton();
+        EXPECT_TRUE(pad.Shows("Confirmation_NewGame_Text"));
+        pad.Press("Button_Yes");
+        pad.FillSheet();
+        EXPECT_TRUE(pad.Named("end of game"));
+        EXPECT_EQ(RecordedGames(), 2);
+    }
+}
+
+TEST(EndOfGame, AJoinedDeviceWaitsForTheHostsRecordAndShowsJustThat) {
+    QByteArray record;
+    QStringList hostsTexts;
+    {
+        Pad host(eGameType::Yatzy, 2);
+        RecordingRouter router;
+        router.isHost = true;
+        Seat(host, {"Ada", "Bo"});
+        host.FillSheet();
+        ASSERT_EQ(router.endRecords.size(), 1);
+        record = router.endRecords.front();
+        hostsTexts = host.Texts(host.Named("end of game"));
+        EXPECT_THAT(hostsTexts, testing::Contains(Format("All time high : {0} (Ada,Bo)", host.Reads(0, TotalSummary))));
+    }
+    Pad pad(eGameType::Yatzy, 2);
+    RecordingRouter router;
+    router.isJoined = true;
+    pad.FillSheet();
+    EXPECT_THROW(pad.Game().GameEndedFromNetwork(record.chopped(20)), nrbf::Error);
+    EXPECT_THROW(pad.Game().GameEndedFromNetwork(nrbf::Write(ResultListItem())), nrbf::Error);
+    EXPECT_FALSE(pad.Named("end of game"));
+
+    pad.Game().GameEndedFromNetwork(record);
+    EXPECT_EQ(pad.Texts(pad.Named("end of game")), hostsTexts << "These statistics are kept on Attic.");
+    EXPECT_TRUE(pad.Named("fireworks"));
+    EXPECT_EQ(RecordedGames(), 0);
+
+    pad.Tap(pad.Named("close"));
+    pad.Game().GameEndedFromNetwork(record);
+    EXPECT_FALSE(pad.Named("end of game"));
+}
+
+TEST(Fireworks, OutlastThePopupAndThenLeaveNothingBehind) {
+    Pad pad(eGameType::Yatzy, 1);
+    pad.FillSheet();
+    pad.Tap(pad.Named("close"));
+    pad.Wait(Fireworks::AnimationTime / 2);
+    const QImage during = pad.Picture();
+    pad.Wait(Fireworks::AnimationTime / 2);
+    EXPECT_FALSE(pad.Named("fireworks"));
+    const QImage after = pad.Picture();
+    EXPECT_NE(during, after);
+    pad.Restart();
+    EXPECT_EQ(pad.Picture(), after);
+}
+
+TEST(Fireworks, EndAtAMenuEntryAndAreNeverBuiltWhenSwitchedOff) {
+    for (const char* entry : {"new game", "undo", "history", "statistics", "settings", "help"}) {
+        Pad pad(eGameType::Yatzy, 1);
+        pad.FillSheet();
+        pad.Tap(pad.Named("close"));
+        ASSERT_TRUE(pad.Named("fireworks"));
+        pad.Menu(entry);
+        EXPECT_FALSE(pad.Named("fireworks")) << entry;
+    }
+    Pad pad(eGameType::Yatzy, 1);
+    pad.Set([](Yatzy_Settings& settings) { settings.SetShowFireworks(false); });
+    pad.FillSheet();
+    EXPECT_TRUE(pad.Named("end of game"));
+    EXPECT_FALSE(Fireworks::Existing());
+}
+
+TEST(EndOfGame, ThePopupsOnTheWayThereFitInEveryLanguageAndOrientation) {
+    const QStringList names{"Maximiliane Sofie", "Bo", "Åsa", "Jürgen", "Wolfgang Amadeus", "Li"};
+    for (const auto& [language, skin, players] :
+         {std::tuple("en", "MaterialMetal", 2), {"sv", "Paper", 3}, {"de", "Felt", 6}}) {
+        Pad pad(eGameType::MaxiForced, players);
+        pad.Set([&](Yatzy_Settings& settings) {
+            settings.SetLanguageCode(language);
+            std::ranges::fill(settings.PlayerSkin(), skin);
+        });
+        pad.Game().SetLanguage();
+        Seat(pad, names.first(players));
+        const auto look = [&](const char* name) {
+            for (const QSize size : {Pad::Landscape, Pad::Portrait}) {
+                pad.Resize(size);
+                EXPECT_THAT(pad.BadTexts(), IsEmpty()) << name << ' ' << language << ' ' << size.width();
+                pad.Photograph(Format("{0}-{1}-{2}", size.width(), name, language));
+            }
+        };
+        ASSERT_TRUE(BackupRestore::BackupGame("Friday night at the lake"));
+        pad.FillSheet(1);
+        pad.Cell(0, Chance).SetValue(35);
+
+        pad.OpenMenu();
+        look("menu");
+        pad.Tap(pad.Named("menu new game"));
+        pad.Wait(0.3);
+        look("new");
+        pad.Press("Button_No");
+        pad.Menu("history");
+        look("history");
+        pad.Press("History_Undo");
+        look("undo");
+        pad.Press("Button_No");
+        pad.Tap(pad.Named("close"));
+        pad.FillSheet();
+        pad.Wait(players + 1.5);
+        look("end");
+    }
+}
+
+}  // namespace
