@@ -40,7 +40,7 @@ TEST(EndOfGame, NamesAllWhoShareTheHighestTotal) {
         Seat(pad, names);
         pad.FillSheet(1);
         if (lastOneWins)
-            pad.Cell(last, Chance).SetValue(30);
+            pad.Cell(last, Sixes).SetValue(30);
         EXPECT_FALSE(pad.Named("end of game"));
         pad.FillSheet();
         EXPECT_TRUE(pad.Shows(heading));

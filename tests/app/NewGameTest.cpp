@@ -20,7 +20,7 @@ void StartNewGame(Pad& pad, bool withOption = false) {
 
 void Reload(Pad& pad) {
     ASSERT_TRUE(BackupRestore::RestoreGame(Saved, true, true));
-    pad.Wait(0.1);
+    pad.Restart();
 }
 
 void Deny(Pad& pad, DataFolder::eOperation denied) {
@@ -37,7 +37,7 @@ TEST(NewGame, ClearsScoresAndHistoryButKeepsTheNamesAndTheTurn) {
     pad.Menu("new game");
     EXPECT_FALSE(pad.Named("option"));
     pad.Press("Button_No");
-    EXPECT_EQ(pad.Reads(0, Twos), "6");
+    EXPECT_EQ(pad.Reads(0, Twos), "4");
 
     StartNewGame(pad);
     EXPECT_EQ(pad.Reads(0, TotalSummary), "");

@@ -92,6 +92,7 @@ void Pad::FillSheet(int leftEmpty) {
     entries.resize(entries.size() - leftEmpty);
     for (const NetworkThrow& entry : entries)
         mode.SetValue(entry);
+    Game().EntryMade();
     Frame();
     Frame();
 }

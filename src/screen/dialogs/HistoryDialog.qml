@@ -20,6 +20,7 @@ Dialog {
     ScrollArea {
         id: scroll
         fitsContent: true
+        Layout.preferredHeight: Math.min(implicitHeight, 760)
 
         RowList {
             id: lines

@@ -30,6 +30,8 @@ Dialog {
     ScrollArea {
         id: scroll
         fitsContent: true
+        // Long tables scroll, and leave some sky to the fireworks.
+        Layout.preferredHeight: Math.min(implicitHeight, 740)
         spacing: 14
 
         Rectangle {
