@@ -1,3 +1,10 @@
 #include "app/Wiring.h"
 
-void Wiring::Awake() {}
+#include "game/ActiveTurn.h"
+#include "net/MyNetworkManager.h"
+
+void Wiring::Awake() {
+    GameRouter::Provide(MyNetworkManager::Instance());
+    DiceRouter::Provide(MyNetworkManager::Instance());
+    DiceTurn::Provide(ActiveTurn::Instance());
+}

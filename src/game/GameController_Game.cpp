@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/GameRouter.h"
 #include "game/history/History.h"
 #include "game/menu/GameController_Menu.h"
@@ -56,6 +57,7 @@ void GameController_Game::Start() {
     GetUserDataToMemory();
     PageChanged = true;
     WinnerInfoDisplayed = CheckGameEnded();
+    GameController_DiceThrower::Instance()->InitDiceThrower();
     // A first installation only notes its version: all of it is news.
     if (settings->ShouldVersionInfoBeDisplayed() && hadSettings)
         GameController_HelpModalPanel::Instance()->OpenHelpPanel(GameController_HelpModalPanel::News);
@@ -128,6 +130,8 @@ void GameController_Game::CheckGameTypeChanged() {
     if (!Take(GameTypeChanged))
         return;
     Yatzy_Settings::Instance()->GetDefaultValues();
+    if (Yatzy_Settings::Instance()->InAppDicePlay())
+        GameController_DiceThrower::Instance()->DiceConfigurationChanged();
     GetUserDataToMemory();
     WinnerInfoDisplayed = CheckGameEnded();
     PageChanged = true;
@@ -144,6 +148,7 @@ void GameController_Game::CheckActivePlayerChanged() {
         return;
     ActivePlayerChanged = ActivePlayerChangedFromNetwork = false;
     PageChanged = true;
+    GameController_DiceThrower::Instance()->SetRollAllowed(true);
     if (GameController_Users::Instance()->columnsInMemory[ActiveUserIndex].IsAI())
         emit ComputerTurnBegan();
 }

@@ -1,9 +1,11 @@
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/GameRouter.h"
 #include "game/end/Fireworks.h"
 #include "game/end/GameController_EndGameModalPanel.h"
 #include "game/history/History.h"
 #include "game/modes/ScoringMode.h"
+#include "rules/settings/Yatzy_Settings.h"
 #include "storage/saves/BackupRestore.h"
 #include "storage/statistics/Statistics.h"
 
@@ -28,6 +30,8 @@ void GameController_Game::ClearGame() {
 }
 
 void GameController_Game::GameEnded(const std::vector<ResultListItem>& results) {
+    if (Yatzy_Settings::Instance()->IsSheet() && Yatzy_Settings::Instance()->InAppDicePlay())
+        GameController_DiceThrower::Instance()->SetRollAllowed(true);
     // A joined device waits for the host's word.
     if (WinnerInfoDisplayed || GameRouter::Current().IsClientConnectedToHost())
         return;

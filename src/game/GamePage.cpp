@@ -1,3 +1,4 @@
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/modes/ScoringMode.h"
 #include "look/skins/ActiveSkin.h"
@@ -21,6 +22,7 @@ void GameController_Game::CheckPageChanged() {
         ScoringMode::Current().Redraw();
         if (CheckGameEnded())
             GameEnded(ScoringMode::Current().Results());
+        GameController_DiceThrower::Instance()->DiceConfigurationChanged();
         FindRowToUse();
     });
     ItemsToAnimate.clear();

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/GameRouter.h"
 #include "game/modes/ScoringMode.h"
@@ -38,6 +39,7 @@ void GameController_Game::HideSuggestions() {
 
 void GameController_Game::EntryMade() {
     BackupRestore::SetLoadedGameChanged(true);
+    GameController_DiceThrower::Instance()->SetRollAllowed(false);
     HideSuggestions();
 }
 
@@ -45,6 +47,7 @@ void GameController_Game::ActivatePlayer(int playerIndex) {
     ActiveUserIndex = playerIndex;
     ActivePlayerChanged = true;
     GameRouter::Current().SetActivePlayer(playerIndex);
+    GameController_DiceThrower::Instance()->SetRollAllowed(true);
     HideSuggestions();
 }
 

@@ -1,6 +1,5 @@
 #include "dice/board/GameController_DiceThrower.h"
 
-#include <QQuickItem>
 #include <algorithm>
 
 #include "dice/DiceRouter.h"
@@ -8,7 +7,7 @@
 #include "dice/body/VectorText.h"
 #include "dice/skins/DieData.h"
 #include "look/help/GameController_HelpModalPanel.h"
-#include "rules/GameState.h"
+#include "look/help/GameController_HelpModalPanel.h"
 #include "rules/settings/Yatzy_Settings.h"
 
 GameController_DiceThrower::~GameController_DiceThrower() {

@@ -15,7 +15,9 @@ void DiceBoardScreen::Awake() {
     Board* board = Board::Instance();
     On(board, &Board::ConfigurationChanged, &DiceBoardScreen::Configure);
     On(board, &Board::ControlsChanged, &DiceBoardScreen::ShowControls);
-    for (const DiceStrip* strip : {DiceColumn, DiceRow}) {
+    for (const UiPressArea* piece : FindAll<UiPressArea>(rollShieldOverProtocol))
+        On(piece, &UiPressArea::PointerDown, [this] { emit ShieldPressed(); });
+    for (const DiceStrip* strip : {diceColumn, diceRow}) {
         On(strip->button_Throw, &UiButton::Clicked, [board] { board->Button_Roll_Pressed(); });
         On(strip->button_Take, &UiButton::Clicked, [board] { board->Button_Take_Pressed(); });
         On(strip->button_Register, &UiButton::Clicked, [board] { board->Button_Register_Pressed(); });
@@ -26,11 +28,11 @@ void DiceBoardScreen::Update() {
     if (!active)
         return;
     WatchScreen();
-    Strip()->Caption->setVisible(std::ranges::none_of(Board::Instance()->PhysicsDice, &MyPhysicsDie::HoldsSlot));
+    Strip()->caption->setVisible(std::ranges::none_of(Board::Instance()->PhysicsDice, &MyPhysicsDie::HoldsSlot));
 }
 
 DiceStrip* DiceBoardScreen::Strip() const {
-    return Tools::IsInLandscapeMode() ? DiceColumn : DiceRow;
+    return Tools::IsInLandscapeMode() ? diceColumn : diceRow;
 }
 
 void DiceBoardScreen::Configure() {
@@ -40,24 +42,24 @@ void DiceBoardScreen::Configure() {
     ShowControls();
     if (!active)
         return;
-    DiceColumn->ApplySkin(true);
-    DiceRow->ApplySkin(false);
-    for (UiImage* piece : FindAll<UiImage>(RollShieldOverProtocol))
+    diceColumn->ApplySkin(true);
+    diceRow->ApplySkin(false);
+    for (UiImage* piece : FindAll<UiImage>(rollShieldOverProtocol))
         piece->SetColor(CurrentSkin().RollShieldColor);
     WatchScreen();
 }
 
 void DiceBoardScreen::ShowControls() {
     const BoardControls& controls = Board::Instance()->Controls();
-    RollShieldOverProtocol->setVisible(active && controls.shieldShown);
+    rollShieldOverProtocol->setVisible(active && controls.shieldShown);
     if (!active)
         return;
-    DiceColumn->Show(controls);
-    DiceRow->Show(controls);
+    diceColumn->Show(controls);
+    diceRow->Show(controls);
 }
 
 void DiceBoardScreen::WatchScreen() {
     const bool isLandscape = Tools::IsInLandscapeMode();
-    const QVector3D middle = diceCamera->ScreenToWorldPoint(AreaIn(diceCamera, Strip()->SaveArea).center());
+    const QVector3D middle = diceCamera->ScreenToWorldPoint(AreaIn(diceCamera, Strip()->saveArea).center());
     Board::Instance()->SetStrip({isLandscape, isLandscape ? middle.x() : middle.z()});
 }

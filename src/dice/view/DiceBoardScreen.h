@@ -10,9 +10,9 @@ class DiceBoardScreen : public Component, public Singleton<DiceBoardScreen> {
     QML_ELEMENT
     /// Whether in-app dice are on.
     Q_PROPERTY(bool active MEMBER active NOTIFY ActiveChanged)
-    SCREEN_OBJECT(DiceStrip, DiceColumn)
-    SCREEN_OBJECT(DiceStrip, DiceRow)
-    SCREEN_OBJECT(UiItem, RollShieldOverProtocol)
+    SCREEN_OBJECT(DiceStrip, diceColumn)
+    SCREEN_OBJECT(DiceStrip, diceRow)
+    SCREEN_OBJECT(UiItem, rollShieldOverProtocol)
     SCREEN_OBJECT(DiceCamera, diceCamera)
 
 public:
@@ -25,6 +25,8 @@ public:
 
 signals:
     void ActiveChanged();
+    /// A press on the shield, beside the dice.
+    void ShieldPressed();
 
 private:
     void Configure();

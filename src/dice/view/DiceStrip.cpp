@@ -33,7 +33,7 @@ void DiceStrip::Show(const BoardControls& controls) {
 }
 
 void DiceStrip::ApplySkin(bool isLandscape) {
-    SkinHelper::SkinText(Caption, isLandscape);
-    SaveArea->SetColor(WithOpacity(CurrentSkin().RollShieldColor, 0.6));
-    Frame->SetColor(SkinHelper::FrameColor());
+    SkinHelper::SkinText(caption, isLandscape);
+    saveArea->SetColor(WithOpacity(CurrentSkin().RollShieldColor, 0.6));
+    frame->SetColor(SkinHelper::FrameColor());
 }

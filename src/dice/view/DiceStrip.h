@@ -11,10 +11,10 @@ class DiceStrip : public UiItem {
     SCREEN_OBJECT(UiButton, button_Throw)
     SCREEN_OBJECT(UiButton, button_Take)
     SCREEN_OBJECT(UiButton, button_Register)
-    SCREEN_OBJECT(UiImage, SaveArea)
+    SCREEN_OBJECT(UiImage, saveArea)
     /// Says what the save area is for, while it is empty.
-    SCREEN_OBJECT(UiText, Caption)
-    SCREEN_OBJECT(UiImage, Frame)
+    SCREEN_OBJECT(UiText, caption)
+    SCREEN_OBJECT(UiImage, frame)
 
 public:
     using UiItem::UiItem;

@@ -1,5 +1,6 @@
 #include "game/modes/GameController_Users.h"
 
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/sheet/ActiveMarkers.h"
 #include "rules/Limits.h"
@@ -28,9 +29,18 @@ void GameController_Users::SetValue(const NetworkThrow& entry) {
     Log::Line("VelmorrinV2: GameController_User.SetValue ");
     if (Record(entry, entry.Column, columnsInMemory.at(entry.Column).Name()))
         CheckUserBalance(entry.Column);
+    CreditUnusedThrows();
     if (TurnsRotate())
         GameController_Game::Instance()->AdvanceAfter(entry);
     Log::Line("VelmorrinV2: GameController_User.SetValue end");
+}
+
+void GameController_Users::CreditUnusedThrows() {
+    const Yatzy_Settings* settings = Yatzy_Settings::Instance();
+    if (!settings->AllowSavedThrows() || !settings->InAppDicePlay())
+        return;
+    if (const int unused = GameController_DiceThrower::Instance()->ClaimUnusedThrows(); unused > 0)
+        SetSavedThrows(GetSavedThrows() + unused);
 }
 
 void GameController_Users::CheckUserBalance(int player) {

@@ -33,6 +33,7 @@ private:
     InMemory_Column& SavedThrowsColumn(int player) override { return columnsInMemory.at(player); }
     void MovePlayer(int fromIndex, int toIndex) override;
 
+    void CreditUnusedThrows();
     void CheckUserBalance(int player);
     void CalculateSums();
     void CalculateLeader();

@@ -1,5 +1,6 @@
 #include "game/sheet/LongPressEventTrigger_Name.h"
 
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/GameRouter.h"
 #include "game/Sound.h"
@@ -50,4 +51,5 @@ void LongPressEventTrigger_Name::OnDeselect(const QString& name) {
     Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnDeselect ({0})", name);
     ScoringMode::Current().SetName(column->PlayerIndex(), name, true);
     GameRouter::Current().SetPlayerName(column->PlayerIndex(), name);
+    GameController_DiceThrower::Instance()->SetRollAllowed(true);
 }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick3D
-import Velmorrin.Dice
+import Velmorrin
 
 // The dice from straight above, over whatever lies beneath. Lengths in the 3D scene are world units.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick3D
-import Velmorrin.Dice
+import Velmorrin
 
 // One die in the 3D scene.
 Node {

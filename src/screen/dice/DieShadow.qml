@@ -1,6 +1,5 @@
 import QtQuick
-import Velmorrin.Dice
-import Velmorrin.Platform
+import Velmorrin
 
 // The soft shadow of one die. It slides away from the key light, spreads and fades as the die rises.
 UiImage {

@@ -16,6 +16,10 @@ Item {
         gamePanel: sheet
         gameBackgroundImage: background
     }
+    ActiveTurn {}
+    DieData {}
+    GameController_DiceThrower {}
+    MyNetworkManager {}
 
     UiImage {
         id: background
@@ -23,7 +27,12 @@ Item {
     }
     Sheet {
         id: sheet
+        anchors { fill: parent; rightMargin: diceBoard.rightInset; bottomMargin: diceBoard.bottomInset }
+    }
+    DiceBoard {
+        id: diceBoard
         anchors.fill: parent
+        menuSize: sheet.menuSize
     }
     Deferred {
         source: "../sheet/ProhibitedNotice.qml"

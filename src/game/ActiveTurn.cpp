@@ -1,0 +1,29 @@
+#include "game/ActiveTurn.h"
+
+#include "dice/board/GameController_DiceThrower.h"
+#include "game/GameController_Game.h"
+#include "game/modes/ScoringMode.h"
+#include "rules/settings/Yatzy_Settings.h"
+
+void ActiveTurn::ShowSuggestions(bool onRoundEnd) {
+    const GameController_DiceThrower& board = *GameController_DiceThrower::Instance();
+    // The dice are scored whether or not marks are wanted: an entry takes its value from that.
+    GameController_Game::Instance()->SuggestFor(board.Faces(), board.TutorialRunning);
+
+    const eSuggestion when = Yatzy_Settings::Instance()->ShowSuggestions();
+    const bool isWanted = when == eSuggestion::Always || (when == eSuggestion::AtRoundEnd && onRoundEnd);
+    if (!board.ImTheRoller || !isWanted)
+        HideSuggestions();
+}
+
+void ActiveTurn::HideSuggestions() {
+    GameController_Game::Instance()->HideSuggestions();
+}
+
+int ActiveTurn::GetSavedThrows() {
+    return ScoringMode::Current().GetSavedThrows();
+}
+
+void ActiveTurn::DecreaseSavedThrows() {
+    ScoringMode::Current().DecreaseSavedThrows();
+}

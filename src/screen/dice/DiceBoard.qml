@@ -1,0 +1,70 @@
+import QtQuick
+import Velmorrin
+
+// The dice board, over the whole window: the shield over the sheet, the strip beside it, and the dice above both.
+Item {
+    id: board
+
+    // The menu's cell, which the shield leaves free.
+    required property size menuSize
+    // What the strip takes from the sheet.
+    readonly property real rightInset: column.visible ? column.width : 0
+    readonly property real bottomInset: row.visible ? row.height : 0
+
+    component ShieldPiece: UiPressArea {
+        UiImage { anchors.fill: parent }
+    }
+
+    DiceBoardScreen {
+        id: controller
+        diceColumn: column
+        diceRow: row
+        rollShieldOverProtocol: shield
+        diceCamera: camera
+    }
+    SwipeHandler_Dice { diceCamera: camera }
+
+    UiItem {
+        id: shield
+        width: board.width - board.rightInset
+        height: board.height - board.bottomInset
+        visible: false
+
+        ShieldPiece {
+            anchors { top: parent.top; right: parent.right }
+            width: shield.width - board.menuSize.width
+            height: board.menuSize.height
+        }
+        ShieldPiece {
+            anchors { fill: parent; topMargin: board.menuSize.height }
+        }
+    }
+
+    Strip {
+        id: column
+        upright: true
+        anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
+        width: 132
+        visible: controller.active && Display.landscape
+    }
+    Strip {
+        id: row
+        upright: false
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 100
+        visible: controller.active && !Display.landscape
+    }
+
+    DiceCamera {
+        id: camera
+        anchors.fill: parent
+        visible: false
+
+        // The 3D view is costly to make, and Qt's software renderer cannot show it.
+        Loader {
+            anchors.fill: parent
+            active: controller.active && GraphicsInfo.api !== GraphicsInfo.Software
+            Component.onCompleted: setSource("DiceView.qml", { unitsPerWorldUnit: camera.unitsPerWorldUnit })
+        }
+    }
+}

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+#include <numeric>
+#include <ranges>
+
+#include "dice/skins/DieData.h"
+#include "game/modes/ScoringMode.h"
+#include "pad/DicePad.h"
+#include "platform/scene/Stage.h"
+
+using enum eCellType;
+using testing::IsEmpty;
+
+namespace {
+
+QString Sum(const std::vector<int>& faces) {
+    return QString::number(std::accumulate(faces.begin(), faces.end(), 0));
+}
+
+bool ShowsSuggestions(const DicePad& pad, int column) {
+    return std::ranges::any_of(pad.Column(column).gameItems,
+                               [](const GameController_Item* cell) { return cell->view->IsSuggested(); });
+}
+
+TEST(DiceBoard, ARoundIsThrownKeptTakenAndEntered) {
+    for (const auto& [type, size] : {std::pair(eGameType::Yatzy, Pad::Portrait), {eGameType::Maxi, Pad::Landscape}}) {
+        DicePad pad(type, 2);
+        pad.usesTouch = size == Pad::Portrait;
+        pad.Resize(size);
+        pad.Throw();
+        EXPECT_TRUE(pad.Shows("Throw 2"));
+        pad.Hold(0, Chance);
+        EXPECT_EQ(pad.Reads(0, Chance), "") << "the shield takes the press";
+
+        pad.TapDie(1);
+        const int kept = pad.Die(1).Value();
+        pad.Throw();
+        EXPECT_EQ(pad.Die(1).Value(), kept);
+        pad.Take();
+        EXPECT_TRUE(ShowsSuggestions(pad, 0));
+
+        pad.Hold(0, Chance);
+        pad.Wait(0.1);
+        EXPECT_EQ(pad.Reads(0, Chance), Sum(pad.Board().Faces()));
+        EXPECT_FALSE(ShowsSuggestions(pad, 0));
+        EXPECT_EQ(pad.ActivePlayer(), 1);
+        EXPECT_TRUE(pad.Shows("Throw 1"));
+    }
+}
+
+TEST(DiceBoard, AnEntryTakesTheDiceValueAlsoWithoutSuggestions) {
+    DicePad pad(eGameType::Yatzy, 1);
+    pad.Set([](Yatzy_Settings& settings) { settings.SetShowSuggestions(eSuggestion::No); });
+    pad.Throw();
+    for (int idx = 0; idx < 5; ++idx)
+        pad.TapDie(idx);
+    pad.Register();
+    EXPECT_FALSE(ShowsSuggestions(pad, 0));
+    pad.Hold(0, Chance);
+    EXPECT_EQ(pad.Reads(0, Chance), Sum(pad.Board().Faces()));
+}
+
+TEST(DiceBoard, OneTapMovesADieOnceWithSwipesOnOrOff) {
+    DicePad pad(eGameType::Yatzy, 2);
+    pad.Throw();
+    for (const bool swipes : {true, false}) {
+        pad.Set([&](Yatzy_Settings& settings) { settings.SetAllowSwipeToChangeSkin(swipes); });
+        pad.lines.clear();
+        pad.TapDie(2);
+        EXPECT_TRUE(pad.Die(2).IsSaved);
+        pad.TapDie(2);
+        EXPECT_FALSE(pad.Die(2).IsSaved);
+        EXPECT_EQ(pad.lines.filter("MyNetworkManager.MoveDieTo").size(), 2);
+    }
+
+    pad.Drag(pad.PlaceOf(0), pad.PlaceOf(1));
+    pad.Game().popupOpen = true;
+    pad.Down(pad.PlaceOf(0));
+    pad.Game().popupOpen = false;
+    pad.Up();
+    pad.WaitForDice();
+    EXPECT_TRUE(pad.Board().AllPhysDieActive());
+}
+
+TEST(DiceBoard, ASwipeAlongTheStripChangesTheDiceSkinForGood) {
+    DicePad pad(eGameType::Yatzy, 3);
+    const auto swipe = [&](QPointF travel) {
+        const QPointF start = pad.Centre(pad.Strip().saveArea);
+        pad.Drag(start, start + travel);
+        return DieData::Instance()->GetSkinIndex(DieData::Instance()->Applied().Name);
+    };
+    EXPECT_EQ(swipe({-200, 0}), 1);
+    EXPECT_EQ(swipe({-40, 0}), 1);
+    EXPECT_EQ(swipe({200, 0}), 0);
+    pad.Resize(Pad::Landscape);
+    EXPECT_EQ(swipe({0, 200}), 1);
+    pad.Restart();
+    pad.Set([](Yatzy_Settings& settings) { settings.SetAllowSwipeToChangeSkin(false); });
+    EXPECT_EQ(swipe({-200, 0}), 1);
+}
+
+TEST(DiceBoard, SavedDiceStayInTheirTrayInReadingOrderWhenTheWindowChangesShape) {
+    for (const eGameType type : {eGameType::Yatzy, eGameType::Maxi}) {
+        DicePad pad(type, 2);
+        pad.Throw();
+        pad.Tap(pad.Strip().button_Take);
+        for (const QSize size : {Pad::Landscape, QSize(800, 820), QSize(1600, 500), Pad::Portrait}) {
+            pad.Resize(size);
+            pad.Frame();
+            pad.WaitForDice();
+            const double half = FloorLevel * DiceCamera::UnitsPerWorldUnit();
+            const QRectF room = AreaIn(pad.Root(), pad.Strip().saveArea) - QMarginsF(half, half, half, half);
+            std::map<double, int> facesByPlace;
+            for (int idx = 0; idx < std::ssize(pad.Board().PhysicsDice); ++idx) {
+                EXPECT_TRUE(room.contains(pad.PlaceOf(idx)));
+                facesByPlace[pad.PlaceOf(idx).manhattanLength()] = pad.Die(idx).Value();
+            }
+            EXPECT_TRUE(std::ranges::is_sorted(facesByPlace | std::views::values));
+        }
+    }
+}
+
+TEST(DiceBoard, UnusedThrowsAreSavedOncePerRoundAndCanBeSpent) {
+    DicePad pad(eGameType::Maxi, 2);
+    pad.Set([](Yatzy_Settings& settings) {
+        settings.SetAllowSavedThrows(true);
+        settings.SetAutoAdvance(std::nullopt);
+    });
+    pad.Throw();
+    pad.TurnDice({1, 1, 2, 3, 4, 6});
+    pad.Take();
+    pad.Hold(0, Chance);
+    pad.Hold(0, Ones);
+    EXPECT_EQ(pad.Reads(0, Ones), "2");
+    EXPECT_EQ(ScoringMode::Current().GetSavedThrows(), 2);
+
+    pad.TapName(0);
+    for (int roll = 0; roll < 5; ++roll)
+        pad.Throw();
+    EXPECT_EQ(ScoringMode::Current().GetSavedThrows(), 0);
+    EXPECT_FALSE(pad.Strip().button_Throw->isVisible());
+}
+
+TEST(DiceBoard, SwitchingDiceOffInMidRoundGivesTheWholeSheetBack) {
+    DicePad pad(eGameType::Yatzy, 2);
+    pad.Throw();
+    pad.Set([](Yatzy_Settings& settings) { settings.SetInAppDicePlay(false); });
+    EXPECT_FALSE(pad.Game().diceCamera->isVisible());
+    EXPECT_EQ(pad.Game().gamePanel->size(), pad.Root()->size());
+    pad.Hold(0, Sixes);
+    EXPECT_EQ(pad.Reads(0, Sixes), "18");
+}
+
+TEST(DiceBoard, ItsTextsFitInEveryLanguageAndOrientation) {
+    DicePad pad(eGameType::Maxi, 2);
+    for (const QString& language : Translator::Languages()) {
+        for (const QSize size : {Pad::Portrait, Pad::Landscape}) {
+            pad.Resize(size);
+            pad->Texts().SetLanguage(language);
+            pad.Board().SetRollAllowed(true);
+            pad.Throw();
+            EXPECT_THAT(pad.BadTexts(), IsEmpty());
+            pad.Take();
+            EXPECT_THAT(pad.BadTexts(), IsEmpty());
+        }
+    }
+}
+
+TEST(DiceBoard, DiceAtRestCauseNoRepaint) {
+    DicePad pad(eGameType::Yatzy, 2);
+    pad.Throw();
+    pad.TapDie(0);
+    const auto runFrames = [&] {
+        for (int frame = 0; frame < 20; ++frame) {
+            pad.Frame();
+            QTest::qWait(5);
+        }
+    };
+    runFrames();
+    QSignalSpy repaints(&pad->Screen(), &QQuickWindow::frameSwapped);
+    runFrames();
+    EXPECT_EQ(repaints.count(), 0);
+}
+
+}  // namespace
