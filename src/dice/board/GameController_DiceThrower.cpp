@@ -7,7 +7,6 @@
 #include "dice/body/VectorText.h"
 #include "dice/skins/DieData.h"
 #include "look/help/GameController_HelpModalPanel.h"
-#include "look/help/GameController_HelpModalPanel.h"
 #include "rules/settings/Yatzy_Settings.h"
 
 GameController_DiceThrower::~GameController_DiceThrower() {

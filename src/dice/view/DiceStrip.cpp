@@ -34,6 +34,6 @@ void DiceStrip::Show(const BoardControls& controls) {
 
 void DiceStrip::ApplySkin(bool isLandscape) {
     SkinHelper::SkinText(caption, isLandscape);
-    saveArea->SetColor(WithOpacity(CurrentSkin().RollShieldColor, 0.6));
+    saveArea->SetColor(CurrentSkin().Dice_Background_Color);
     frame->SetColor(SkinHelper::FrameColor());
 }

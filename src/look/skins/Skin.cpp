@@ -29,7 +29,7 @@ Skin::Skin(const QJsonObject& file) : ID(file["id"].toString()), PersonalizedSki
     Background_Color = color("background");
     Accent_Color = SheetFrameColor = color("accent");
     AccentText_Color = color("onAccent");
-    RollShieldColor = WithOpacity(Background_Color.darker(160), 0.55);
+    RollShieldColor = WithOpacity(Background_Color.darker(300), 0.34);
     cells = {color("oddRow"), color("evenRow"), color("totals"), color("header"), color("active")};
 
     Text = Popup_Text = Popup_TabText = Statistics_Text = Statistics_Table_Text = role("text");
