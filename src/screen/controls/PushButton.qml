@@ -9,6 +9,7 @@ UiButton {
     property alias text: caption.text
     property alias fontSize: caption.fontSize
     property bool primary: false
+    readonly property bool accented: primary && interactable
 
     tag: primary ? "" : "Skinnable Button"
     image: face
@@ -21,14 +22,14 @@ UiButton {
         id: face
         anchors.fill: parent
         radius: 14
-        color: button.primary ? PopupColors.accent : PopupColors.field
+        color: button.accented ? PopupColors.accent : PopupColors.field
     }
     PressGlow { area: button }
     UiText {
         id: caption
         anchors { fill: parent; margins: 4; leftMargin: 10; rightMargin: 10 }
         alignment: Qt.AlignHCenter
-        color: button.primary ? PopupColors.accentText : PopupColors.text
+        color: button.accented ? PopupColors.accentText : PopupColors.text
         weight: Font.DemiBold
         minFontSize: 16
     }

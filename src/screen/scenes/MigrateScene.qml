@@ -35,6 +35,7 @@ Splash {
         }
         RowLayout {
             Layout.fillHeight: false
+            Layout.topMargin: 12
             spacing: 16
 
             PushButton { id: no; term: "Button_No"; Layout.fillWidth: true; Layout.preferredWidth: 1 }

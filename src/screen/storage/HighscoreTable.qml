@@ -25,20 +25,27 @@ RowList {
             markerText: marker
         }
         RowLayout {
-            anchors { fill: parent; leftMargin: 14; rightMargin: 8; bottomMargin: marker.visible ? 17 : 0 }
+            anchors { fill: parent; leftMargin: 14; rightMargin: 8 }
             spacing: 6
 
-            TableText { id: name; isHeader: entry.isHeader; share: 190; alignment: Qt.AlignLeft }
-            TableText { id: games; isHeader: entry.isHeader; share: 100 }
-            TableText { id: wins; isHeader: entry.isHeader; share: 70 }
-            TableText { id: score; isHeader: entry.isHeader; share: 150 }
-        }
-        UiText {
-            id: marker
-            anchors { fill: parent; topMargin: 30; bottomMargin: 3; leftMargin: 14; rightMargin: 20 }
-            alignment: Qt.AlignRight
-            fontSize: 16
-            weight: Font.DemiBold
+            TableText { id: name; isHeader: entry.isHeader; share: 170; alignment: Qt.AlignLeft }
+            TableText { id: games; isHeader: entry.isHeader; share: 90 }
+            TableText { id: wins; isHeader: entry.isHeader; share: 76 }
+            TableText {
+                id: score
+                Layout.bottomMargin: marker.visible ? 18 : 0
+                isHeader: entry.isHeader
+                share: 170
+
+                UiText {
+                    id: marker
+                    anchors { left: parent.left; right: parent.right; top: parent.bottom; topMargin: -7 }
+                    height: 22
+                    alignment: Qt.AlignHCenter
+                    fontSize: 16
+                    weight: Font.DemiBold
+                }
+            }
         }
     }
 }

@@ -16,11 +16,12 @@ Dialog {
 
     ScrollArea {
         id: list
+        fitsContent: true
 
         Label {
             id: none
             Layout.fillWidth: true
-            Layout.preferredHeight: list.height * 0.8
+            Layout.preferredHeight: 260
             term: "LoadGame_NoSavedGames"
             alignment: Qt.AlignHCenter
             weight: Font.Normal

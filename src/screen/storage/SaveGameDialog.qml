@@ -38,7 +38,6 @@ Dialog {
         id: save
         objectName: "save"
         Layout.fillWidth: true
-        Layout.alignment: Qt.AlignBottom
         term: "SaveGame_Button_Save"
         primary: true
     }

@@ -13,5 +13,6 @@ Label {
     alignment: Qt.AlignHCenter
     fontSize: isHeader ? 18 : 22
     minFontSize: 14
+    wrap: isHeader
     weight: isHeader ? Font.Bold : Font.Medium
 }

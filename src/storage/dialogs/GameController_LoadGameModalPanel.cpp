@@ -8,7 +8,7 @@ void GameController_LoadGameModalPanel::OpenLoadGamePanel() {
     const auto entries = SavedGameActions::List();
     if (!entries)
         return;
-    Open({600, 960}, true);
+    Open({600, 420}, true);
     PopulateData(*entries);
     scrollView->SetValue(1);
 }

@@ -31,7 +31,7 @@ void GameController_SaveGameModalPanel::OpenSaveGamePanel() {
     if (!entries)
         return;
     files = std::move(*entries);
-    Open({600, 315});
+    Open({600, 240});
     PrepareDropdown();
     input->SetText({});
     ShowChoice();
