@@ -5,6 +5,11 @@
 #include "ai/library/yatzy/YatzyStrategy.h"
 
 Yatzy_AI::AIResult AI::EvaluateThrow(const Yatzy_AI::Bridge& bridge) {
+    if (bridge.CountedDice.empty()) {
+        Yatzy_AI::Bridge counted = bridge;
+        counted.CountDice();
+        return EvaluateThrow(counted);
+    }
     if (bridge.IsYatzy)
         return Yatzy_AI::Yatzy2::AI::evaluateThrow(bridge);
     if (bridge.IsYahtzee)

@@ -29,6 +29,12 @@ TEST(DecisionLibrary, ListsTheDiceToRollAgain) {
     EXPECT_THAT(notKept(InYahtzee(1, {6, 2, 6, 5, 6}).Filled({sixes, fourOfAKind, yatzy})), ElementsAre(2));
 }
 
+TEST(DecisionLibrary, CountsTheDiceOfARequestThatComesUncounted) {
+    Bridge request = NewYatzyGame();
+    request.Dice = {4, 4, 4, 4, 4};
+    EXPECT_EQ(AI::EvaluateThrow(request).ResultType, yatzy);
+}
+
 TEST(DecisionRecords, TreatListsOfFacesAsMultisets) {
     EXPECT_THAT(Extensions::ExceptItems({3, 5, 3, 6}, {3, 6}), ElementsAre(5, 3));
     EXPECT_THAT(Extensions::ExceptItems({3}, {3, 3, 4}), IsEmpty());
