@@ -1,10 +1,17 @@
 #include "app/Wiring.h"
 
+#include "ai/driver/GameController_AI.h"
 #include "game/ActiveTurn.h"
+#include "game/GameController_Game.h"
 #include "net/MyNetworkManager.h"
 
 void Wiring::Awake() {
     GameRouter::Provide(MyNetworkManager::Instance());
     DiceRouter::Provide(MyNetworkManager::Instance());
     DiceTurn::Provide(ActiveTurn::Instance());
+
+    GameController_AI* computer = GameController_AI::Instance();
+    ActiveTurn::Instance()->computer = computer;
+    On(GameController_Game::Instance(), &GameController_Game::ComputerTurnBegan, [computer] { computer->Play(); });
+    On(GameController_Game::Instance(), &GameController_Game::GameReplaced, [computer] { computer->OnGameReplaced(); });
 }

@@ -73,6 +73,8 @@ signals:
     /// The user has chosen, in the menu, a dialog that belongs to a higher floor.
     void SettingsRequested();
     void ConnectRequested();
+    /// The sheet has been cleared for a new game, or read anew from its files.
+    void GameReplaced();
 
 private:
     void GetUserDataToMemory();

@@ -27,6 +27,7 @@ void GameController_Game::ClearGame() {
     WinnerInfoDisplayed = false;
     CurrentForcedRow = 0;
     PageChanged = true;
+    emit GameReplaced();
 }
 
 void GameController_Game::GameEnded(const std::vector<ResultListItem>& results) {

@@ -16,6 +16,8 @@ Item {
         gamePanel: sheet
         gameBackgroundImage: background
     }
+    GameController_AI {}
+    AI_Pause { background: computerCover }
     ActiveTurn {}
     DieData {}
     GameController_DiceThrower {}
@@ -33,6 +35,11 @@ Item {
         id: diceBoard
         anchors.fill: parent
         menuSize: sheet.menuSize
+    }
+    UiPressArea {
+        id: computerCover
+        anchors { fill: sheet; topMargin: sheet.menuSize.height }
+        visible: false
     }
     Deferred {
         source: "../sheet/ProhibitedNotice.qml"
