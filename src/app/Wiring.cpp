@@ -4,6 +4,7 @@
 #include "game/ActiveTurn.h"
 #include "game/GameController_Game.h"
 #include "net/MyNetworkManager.h"
+#include "settings-dialog/GameController_SettingsModalPanel.h"
 
 void Wiring::Awake() {
     GameRouter::Provide(MyNetworkManager::Instance());
@@ -14,4 +15,7 @@ void Wiring::Awake() {
     ActiveTurn::Instance()->computer = computer;
     On(GameController_Game::Instance(), &GameController_Game::ComputerTurnBegan, [computer] { computer->Play(); });
     On(GameController_Game::Instance(), &GameController_Game::GameReplaced, [computer] { computer->OnGameReplaced(); });
+
+    On(GameController_Game::Instance(), &GameController_Game::SettingsRequested,
+       [] { GameController_SettingsModalPanel::Instance()->OpenSettingsPanel(); });
 }

@@ -75,6 +75,8 @@ signals:
     void ConnectRequested();
     /// The sheet has been cleared for a new game, or read anew from its files.
     void GameReplaced();
+    /// The sheet has been redrawn from the settings and the scores.
+    void PageRebuilt();
 
 private:
     void GetUserDataToMemory();

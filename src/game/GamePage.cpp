@@ -27,6 +27,7 @@ void GameController_Game::CheckPageChanged() {
     });
     ItemsToAnimate.clear();
     PageChanged = false;
+    emit PageRebuilt();
 }
 
 void GameController_Game::SetNumberOfUsers() {

@@ -68,6 +68,10 @@ Item {
         provides: ["GameController_HistoryModalPanel"]
     }
     Deferred {
+        source: "../settings/SettingsDialog.qml"
+        provides: ["GameController_SettingsModalPanel"]
+    }
+    Deferred {
         source: "../settings/ColorPickerDialog.qml"
         provides: ["ColorTriangle"]
     }

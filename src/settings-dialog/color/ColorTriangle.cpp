@@ -117,7 +117,6 @@ void ColorTriangle::ShowColor() {
 void ColorTriangle::CloseAndSave() {
     Log::Line("VelmorrinV2: ColorTriangle.CloseAndSave");
     ModalPanel::ClosePanel();
-    emit Saved();
 }
 
 void ColorTriangle::CloseAndCancel() {

@@ -36,8 +36,6 @@ public:
     void ClosePanel() override { CloseAndSave(); }
 
 signals:
-    /// It has closed and keeps its colour, so the dialog beneath needs dressing anew.
-    void Saved();
     void ColorShown();
 
 private:

@@ -144,7 +144,6 @@ void FileBrowser::Choose(const QString& file) {
 void FileBrowser::CloseAndSave() {
     Log::Line("VelmorrinV2: FileBrowser.CloseAndSave");
     Close();
-    emit Saved();
 }
 
 void FileBrowser::CloseAndCancel() {

@@ -36,10 +36,6 @@ public:
     /// Whether a tile in view still waits for its picture.
     bool IsLoading() const;
 
-signals:
-    /// It has closed and keeps its choice, so the dialog beneath needs dressing anew.
-    void Saved();
-
 private:
     void Button_GiveAccess_Pressed();
     void ViewWithPermission();

@@ -1,0 +1,82 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="Settings_Header"><source></source><translation>Einstellungen</translation></message>
+    <message id="Settings_Tab_Game"><source></source><translation>Spiel</translation></message>
+    <message id="Settings_Tab_Appearence"><source></source><translation>Aussehen</translation></message>
+    <message id="Settings_Tab_Dice"><source></source><translation>Würfel</translation></message>
+    <message id="Settings_DisabledWhileClient"><source></source><translation>Im gemeinsamen Spiel legt der Gastgeber die Regeln fest.</translation></message>
+    <message id="Settings_GameType"><source></source><translation>Spielart</translation></message>
+    <message id="Settings_NumberOfPlayers"><source></source><translation>Spieler</translation></message>
+    <message id="Settings_Group_Dice"><source></source><translation>Würfeln</translation></message>
+    <message id="Settings_InAppDicePlay"><source></source><translation>In der App würfeln</translation></message>
+    <message id="Settings_PlayAgainstDevice"><source></source><translation>Gegen den Computer spielen</translation></message>
+    <message id="Settings_DiceSpeed"><source></source><translation>Würfeltempo</translation></message>
+    <message id="Settings_Suggestions"><source></source><translation>Felder vorschlagen</translation></message>
+    <message id="Settings_Suggestions_No"><source></source><translation>Nie</translation></message>
+    <message id="Settings_Suggestions_AtEnd"><source></source><translation>Nach letztem Wurf</translation></message>
+    <message id="Settings_Suggestions_Always"><source></source><translation>Nach jedem Wurf</translation></message>
+    <message id="Settings_Group_Turns"><source></source><translation>Reihenfolge</translation></message>
+    <message id="Settings_RestrictInput"><source></source><translation>Nur wer am Zug ist, darf eintragen</translation></message>
+    <message id="Settings_AutoAdvance"><source></source><translation>Zum nächsten Spieler</translation></message>
+    <message id="Settings_AutoAdvance_Not"><source></source><translation>Von Hand</translation></message>
+    <message id="Settings_AutoAdvance_Immediately"><source></source><translation>Sofort</translation></message>
+    <message id="Settings_AutoAdvance_1sec"><source></source><translation>Nach 1 Sekunde</translation></message>
+    <message id="Settings_AutoAdvance_xsec"><source></source><translation>Nach _SEC_ Sekunden</translation></message>
+    <message id="Settings_AllowSavedThrows"><source></source><translation>Übrige Würfe aufsparen</translation></message>
+    <message id="Settings_Group_Scoring"><source></source><translation>Punkte</translation></message>
+    <message id="Settings_BonusLimit"><source></source><translation>Bonus ab</translation></message>
+    <message id="Settings_FullHouseScore_AsDice"><source></source><translation>Augensumme</translation></message>
+    <message id="Settings_YahtzeeBonus"><source></source><translation>Yahtzee-Bonus</translation></message>
+    <message id="Settings_AddDiceToYatzy"><source></source><translation>Augensumme zum Yatzy addieren</translation></message>
+    <message id="Settings_AllowSamePairs"><source></source><translation>Gleiche Paare erlauben: Ein %GAMETYPE% gilt auch als Full House</translation></message>
+    <message id="Settings_CountAllDice"><source></source><translation>Bei Paaren und Paschen zählen alle Würfel</translation></message>
+    <message id="Settings_Group_Sheet"><source></source><translation>Spielblock</translation></message>
+    <message id="Settings_FullHousePosition"><source></source><translation>Zeile Full House</translation></message>
+    <message id="Settings_FullHousePosition_BelowQuadruplet"><source></source><translation>Über den Straßen</translation></message>
+    <message id="Settings_FullHousePosition_BelowLargeStrike"><source></source><translation>Unter den Straßen</translation></message>
+    <message id="Settings_ChancePosition"><source></source><translation>Zeile Chance</translation></message>
+    <message id="Settings_ChancePosition_AboveYatzy"><source></source><translation>Über %GAMETYPE%</translation></message>
+    <message id="Settings_ChancePosition_BelowYatzy"><source></source><translation>Unter %GAMETYPE%</translation></message>
+    <message id="Settings_ShowRegisteredThrows"><source></source><translation>Anzahl der Einträge zeigen</translation></message>
+    <message id="Settings_Group_Multipliers"><source></source><translation>Spaltenfaktoren</translation></message>
+    <message id="Settings_ShowColumnMultiplier"><source></source><translation>Faktoren auf dem Block zeigen</translation></message>
+    <message id="Settings_Language"><source></source><translation>Sprache</translation></message>
+    <message id="Settings_Language_Default"><source></source><translation>Wie das Gerät</translation></message>
+    <message id="Settings_Language_en"><source></source><translation>English</translation></message>
+    <message id="Settings_Language_sv"><source></source><translation>Svenska</translation></message>
+    <message id="Settings_Language_de"><source></source><translation>Deutsch</translation></message>
+    <message id="Settings_Group_Skin"><source></source><translation>Design</translation></message>
+    <message id="Settings_SkinPerPlayer"><source></source><translation>Reihum hat jeder sein eigenes Design. Du wählst für den, der am Zug ist.</translation></message>
+    <message id="Settings_Background"><source></source><translation>Hintergrund</translation></message>
+    <message id="Settings_Background_Color"><source></source><translation>Farbe</translation></message>
+    <message id="Settings_Background_Image"><source></source><translation>Bild</translation></message>
+    <message id="Settings_BackgroundColor"><source></source><translation>Hintergrundfarbe</translation></message>
+    <message id="Settings_BackgroundImage"><source></source><translation>Hintergrundbild</translation></message>
+    <message id="Settings_SelectImage"><source></source><translation>Auswählen …</translation></message>
+    <message id="Settings_TextColor"><source></source><translation>Textfarbe</translation></message>
+    <message id="Settings_PositiveTextColor"><source></source><translation>Auf Bonuskurs</translation></message>
+    <message id="Settings_NegativeTextColor"><source></source><translation>Unter Bonuskurs</translation></message>
+    <message id="Settings_TextOutline"><source></source><translation>Textkontur</translation></message>
+    <message id="Settings_TextShadow"><source></source><translation>Textschatten</translation></message>
+    <message id="Settings_SkinDepth"><source></source><translation>Tiefe der Felder</translation></message>
+    <message id="Settings_AllowSwipeToChangeSkin"><source></source><translation>Vom Rand wischen wechselt das Design</translation></message>
+    <message id="Settings_LargeText"><source></source><translation>Große Schrift</translation></message>
+    <message id="Settings_HeaderOnBothSides"><source></source><translation>Zeilennamen auf beiden Seiten</translation></message>
+    <message id="Settings_HideSummaries"><source></source><translation>Endsummen bis zum Spielende verbergen</translation></message>
+    <message id="Settings_DifferentColorOnActivePlayer"><source></source><translation>Namen des aktiven Spielers hervorheben</translation></message>
+    <message id="Settings_ShowDiceOnActiveColumn"><source></source><translation>Aktiven Spieler mit Würfel markieren</translation></message>
+    <message id="Settings_ShowIndividualDice"><source></source><translation>Würfel einzeln eingeben, wenn alle zählen</translation></message>
+    <message id="Settings_Group_Feedback"><source></source><translation>Ton und Effekte</translation></message>
+    <message id="Settings_Vibrate"><source></source><translation>Beim Eintragen vibrieren</translation></message>
+    <message id="Settings_AudioClick"><source></source><translation>Klick beim Eintragen</translation></message>
+    <message id="Settings_PlayWarningSounds"><source></source><translation>Warntöne</translation></message>
+    <message id="Settings_ShowFireworks"><source></source><translation>Feuerwerk für den Sieger</translation></message>
+    <message id="Settings_DiceSkinPerPlayer"><source></source><translation>Reihum hat jeder seine eigenen Würfel. Du wählst für den, der am Zug ist.</translation></message>
+    <message id="Settings_Group_Tutorial"><source></source><translation>Noch nie in der App gewürfelt?</translation></message>
+    <message id="Settings_Tutorial_Description"><source></source><translation>Lerne Würfeln, Behalten und Eintragen in einer Proberunde.</translation></message>
+    <message id="Settings_Tutorial_Start"><source></source><translation>Anleitung starten</translation></message>
+</context>
+</TS>

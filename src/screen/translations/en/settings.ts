@@ -1,0 +1,82 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="Settings_Header"><source></source><translation>Settings</translation></message>
+    <message id="Settings_Tab_Game"><source></source><translation>Game</translation></message>
+    <message id="Settings_Tab_Appearence"><source></source><translation>Appearance</translation></message>
+    <message id="Settings_Tab_Dice"><source></source><translation>Dice</translation></message>
+    <message id="Settings_DisabledWhileClient"><source></source><translation>In a shared game the host sets the rules.</translation></message>
+    <message id="Settings_GameType"><source></source><translation>Game type</translation></message>
+    <message id="Settings_NumberOfPlayers"><source></source><translation>Players</translation></message>
+    <message id="Settings_Group_Dice"><source></source><translation>Throwing</translation></message>
+    <message id="Settings_InAppDicePlay"><source></source><translation>Throw the dice in the app</translation></message>
+    <message id="Settings_PlayAgainstDevice"><source></source><translation>Play against the computer</translation></message>
+    <message id="Settings_DiceSpeed"><source></source><translation>Dice speed</translation></message>
+    <message id="Settings_Suggestions"><source></source><translation>Suggest rows</translation></message>
+    <message id="Settings_Suggestions_No"><source></source><translation>Never</translation></message>
+    <message id="Settings_Suggestions_AtEnd"><source></source><translation>After the last throw</translation></message>
+    <message id="Settings_Suggestions_Always"><source></source><translation>After every throw</translation></message>
+    <message id="Settings_Group_Turns"><source></source><translation>Turns</translation></message>
+    <message id="Settings_RestrictInput"><source></source><translation>Only the active player can score</translation></message>
+    <message id="Settings_AutoAdvance"><source></source><translation>Go to the next player</translation></message>
+    <message id="Settings_AutoAdvance_Not"><source></source><translation>By hand</translation></message>
+    <message id="Settings_AutoAdvance_Immediately"><source></source><translation>At once</translation></message>
+    <message id="Settings_AutoAdvance_1sec"><source></source><translation>After 1 second</translation></message>
+    <message id="Settings_AutoAdvance_xsec"><source></source><translation>After _SEC_ seconds</translation></message>
+    <message id="Settings_AllowSavedThrows"><source></source><translation>Save unused throws for later</translation></message>
+    <message id="Settings_Group_Scoring"><source></source><translation>Points</translation></message>
+    <message id="Settings_BonusLimit"><source></source><translation>Needed for the bonus</translation></message>
+    <message id="Settings_FullHouseScore_AsDice"><source></source><translation>Sum of the dice</translation></message>
+    <message id="Settings_YahtzeeBonus"><source></source><translation>Yahtzee bonus</translation></message>
+    <message id="Settings_AddDiceToYatzy"><source></source><translation>Add the dice to a Yatzy’s points</translation></message>
+    <message id="Settings_AllowSamePairs"><source></source><translation>Allow equal pairs: a %GAMETYPE% is also a full house</translation></message>
+    <message id="Settings_CountAllDice"><source></source><translation>All dice count in pairs and sets</translation></message>
+    <message id="Settings_Group_Sheet"><source></source><translation>Score sheet</translation></message>
+    <message id="Settings_FullHousePosition"><source></source><translation>Full house row</translation></message>
+    <message id="Settings_FullHousePosition_BelowQuadruplet"><source></source><translation>Above the straights</translation></message>
+    <message id="Settings_FullHousePosition_BelowLargeStrike"><source></source><translation>Below the straights</translation></message>
+    <message id="Settings_ChancePosition"><source></source><translation>Chance row</translation></message>
+    <message id="Settings_ChancePosition_AboveYatzy"><source></source><translation>Above %GAMETYPE%</translation></message>
+    <message id="Settings_ChancePosition_BelowYatzy"><source></source><translation>Below %GAMETYPE%</translation></message>
+    <message id="Settings_ShowRegisteredThrows"><source></source><translation>Count each player’s entries</translation></message>
+    <message id="Settings_Group_Multipliers"><source></source><translation>Column multipliers</translation></message>
+    <message id="Settings_ShowColumnMultiplier"><source></source><translation>Show the multipliers on the sheet</translation></message>
+    <message id="Settings_Language"><source></source><translation>Language</translation></message>
+    <message id="Settings_Language_Default"><source></source><translation>As the device</translation></message>
+    <message id="Settings_Language_en"><source></source><translation>English</translation></message>
+    <message id="Settings_Language_sv"><source></source><translation>Svenska</translation></message>
+    <message id="Settings_Language_de"><source></source><translation>Deutsch</translation></message>
+    <message id="Settings_Group_Skin"><source></source><translation>Skin</translation></message>
+    <message id="Settings_SkinPerPlayer"><source></source><translation>Players who take turns each have their own skin. You are choosing the active player’s.</translation></message>
+    <message id="Settings_Background"><source></source><translation>Background</translation></message>
+    <message id="Settings_Background_Color"><source></source><translation>Colour</translation></message>
+    <message id="Settings_Background_Image"><source></source><translation>Picture</translation></message>
+    <message id="Settings_BackgroundColor"><source></source><translation>Background colour</translation></message>
+    <message id="Settings_BackgroundImage"><source></source><translation>Background picture</translation></message>
+    <message id="Settings_SelectImage"><source></source><translation>Choose…</translation></message>
+    <message id="Settings_TextColor"><source></source><translation>Text colour</translation></message>
+    <message id="Settings_PositiveTextColor"><source></source><translation>On course for the bonus</translation></message>
+    <message id="Settings_NegativeTextColor"><source></source><translation>Short of the bonus</translation></message>
+    <message id="Settings_TextOutline"><source></source><translation>Text outline</translation></message>
+    <message id="Settings_TextShadow"><source></source><translation>Text shadow</translation></message>
+    <message id="Settings_SkinDepth"><source></source><translation>Depth of the cells</translation></message>
+    <message id="Settings_AllowSwipeToChangeSkin"><source></source><translation>Swipe from the edge to change skin</translation></message>
+    <message id="Settings_LargeText"><source></source><translation>Large text</translation></message>
+    <message id="Settings_HeaderOnBothSides"><source></source><translation>Row names on both sides</translation></message>
+    <message id="Settings_HideSummaries"><source></source><translation>Hide the totals until the game ends</translation></message>
+    <message id="Settings_DifferentColorOnActivePlayer"><source></source><translation>Highlight the active player’s name</translation></message>
+    <message id="Settings_ShowDiceOnActiveColumn"><source></source><translation>Mark the active player with a die</translation></message>
+    <message id="Settings_ShowIndividualDice"><source></source><translation>Enter die by die when all dice count</translation></message>
+    <message id="Settings_Group_Feedback"><source></source><translation>Sound and effects</translation></message>
+    <message id="Settings_Vibrate"><source></source><translation>Vibrate at each entry</translation></message>
+    <message id="Settings_AudioClick"><source></source><translation>Click at each entry</translation></message>
+    <message id="Settings_PlayWarningSounds"><source></source><translation>Warning sounds</translation></message>
+    <message id="Settings_ShowFireworks"><source></source><translation>Fireworks for the winner</translation></message>
+    <message id="Settings_DiceSkinPerPlayer"><source></source><translation>Players who take turns each have their own dice. You are choosing the active player’s.</translation></message>
+    <message id="Settings_Group_Tutorial"><source></source><translation>New to the app’s dice?</translation></message>
+    <message id="Settings_Tutorial_Description"><source></source><translation>Learn to throw, keep and score in a practice round.</translation></message>
+    <message id="Settings_Tutorial_Start"><source></source><translation>Start tutorial</translation></message>
+</context>
+</TS>

@@ -1,0 +1,82 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name></name>
+    <message id="Settings_Header"><source></source><translation>Inställningar</translation></message>
+    <message id="Settings_Tab_Game"><source></source><translation>Spel</translation></message>
+    <message id="Settings_Tab_Appearence"><source></source><translation>Utseende</translation></message>
+    <message id="Settings_Tab_Dice"><source></source><translation>Tärningar</translation></message>
+    <message id="Settings_DisabledWhileClient"><source></source><translation>I ett delat spel bestämmer värden reglerna.</translation></message>
+    <message id="Settings_GameType"><source></source><translation>Speltyp</translation></message>
+    <message id="Settings_NumberOfPlayers"><source></source><translation>Antal spelare</translation></message>
+    <message id="Settings_Group_Dice"><source></source><translation>Kast</translation></message>
+    <message id="Settings_InAppDicePlay"><source></source><translation>Kasta tärningarna i appen</translation></message>
+    <message id="Settings_PlayAgainstDevice"><source></source><translation>Spela mot datorn</translation></message>
+    <message id="Settings_DiceSpeed"><source></source><translation>Tärningarnas fart</translation></message>
+    <message id="Settings_Suggestions"><source></source><translation>Föreslå rader</translation></message>
+    <message id="Settings_Suggestions_No"><source></source><translation>Aldrig</translation></message>
+    <message id="Settings_Suggestions_AtEnd"><source></source><translation>Efter sista kastet</translation></message>
+    <message id="Settings_Suggestions_Always"><source></source><translation>Efter varje kast</translation></message>
+    <message id="Settings_Group_Turns"><source></source><translation>Turordning</translation></message>
+    <message id="Settings_RestrictInput"><source></source><translation>Bara aktiv spelare kan föra in poäng</translation></message>
+    <message id="Settings_AutoAdvance"><source></source><translation>Gå till nästa spelare</translation></message>
+    <message id="Settings_AutoAdvance_Not"><source></source><translation>För hand</translation></message>
+    <message id="Settings_AutoAdvance_Immediately"><source></source><translation>Direkt</translation></message>
+    <message id="Settings_AutoAdvance_1sec"><source></source><translation>Efter 1 sekund</translation></message>
+    <message id="Settings_AutoAdvance_xsec"><source></source><translation>Efter _SEC_ sekunder</translation></message>
+    <message id="Settings_AllowSavedThrows"><source></source><translation>Spara oanvända kast till senare</translation></message>
+    <message id="Settings_Group_Scoring"><source></source><translation>Poäng</translation></message>
+    <message id="Settings_BonusLimit"><source></source><translation>Gräns för bonus</translation></message>
+    <message id="Settings_FullHouseScore_AsDice"><source></source><translation>Tärningarnas summa</translation></message>
+    <message id="Settings_YahtzeeBonus"><source></source><translation>Yahtzee-bonus</translation></message>
+    <message id="Settings_AddDiceToYatzy"><source></source><translation>Lägg tärningarnas summa till en Yatzy</translation></message>
+    <message id="Settings_AllowSamePairs"><source></source><translation>Tillåt lika par: en %GAMETYPE% är också en kåk</translation></message>
+    <message id="Settings_CountAllDice"><source></source><translation>Alla tärningar räknas i par, tretal och fyrtal</translation></message>
+    <message id="Settings_Group_Sheet"><source></source><translation>Protokoll</translation></message>
+    <message id="Settings_FullHousePosition"><source></source><translation>Raden för kåk</translation></message>
+    <message id="Settings_FullHousePosition_BelowQuadruplet"><source></source><translation>Ovanför stegarna</translation></message>
+    <message id="Settings_FullHousePosition_BelowLargeStrike"><source></source><translation>Under stegarna</translation></message>
+    <message id="Settings_ChancePosition"><source></source><translation>Raden för chans</translation></message>
+    <message id="Settings_ChancePosition_AboveYatzy"><source></source><translation>Ovanför %GAMETYPE%</translation></message>
+    <message id="Settings_ChancePosition_BelowYatzy"><source></source><translation>Under %GAMETYPE%</translation></message>
+    <message id="Settings_ShowRegisteredThrows"><source></source><translation>Visa antal ifyllda rutor</translation></message>
+    <message id="Settings_Group_Multipliers"><source></source><translation>Kolumnernas faktorer</translation></message>
+    <message id="Settings_ShowColumnMultiplier"><source></source><translation>Visa faktorerna i protokollet</translation></message>
+    <message id="Settings_Language"><source></source><translation>Språk</translation></message>
+    <message id="Settings_Language_Default"><source></source><translation>Som enheten</translation></message>
+    <message id="Settings_Language_en"><source></source><translation>English</translation></message>
+    <message id="Settings_Language_sv"><source></source><translation>Svenska</translation></message>
+    <message id="Settings_Language_de"><source></source><translation>Deutsch</translation></message>
+    <message id="Settings_Group_Skin"><source></source><translation>Tema</translation></message>
+    <message id="Settings_SkinPerPlayer"><source></source><translation>Spelare som turas om har var sitt tema. Du väljer den aktiva spelarens.</translation></message>
+    <message id="Settings_Background"><source></source><translation>Bakgrund</translation></message>
+    <message id="Settings_Background_Color"><source></source><translation>Färg</translation></message>
+    <message id="Settings_Background_Image"><source></source><translation>Bild</translation></message>
+    <message id="Settings_BackgroundColor"><source></source><translation>Bakgrundsfärg</translation></message>
+    <message id="Settings_BackgroundImage"><source></source><translation>Bakgrundsbild</translation></message>
+    <message id="Settings_SelectImage"><source></source><translation>Välj…</translation></message>
+    <message id="Settings_TextColor"><source></source><translation>Textfärg</translation></message>
+    <message id="Settings_PositiveTextColor"><source></source><translation>På väg mot bonus</translation></message>
+    <message id="Settings_NegativeTextColor"><source></source><translation>Ligger under bonus</translation></message>
+    <message id="Settings_TextOutline"><source></source><translation>Textkontur</translation></message>
+    <message id="Settings_TextShadow"><source></source><translation>Textskugga</translation></message>
+    <message id="Settings_SkinDepth"><source></source><translation>Rutornas djup</translation></message>
+    <message id="Settings_AllowSwipeToChangeSkin"><source></source><translation>Svep från kanten för att byta tema</translation></message>
+    <message id="Settings_LargeText"><source></source><translation>Stor text</translation></message>
+    <message id="Settings_HeaderOnBothSides"><source></source><translation>Radnamn på båda sidor</translation></message>
+    <message id="Settings_HideSummaries"><source></source><translation>Dölj totalerna tills spelet är slut</translation></message>
+    <message id="Settings_DifferentColorOnActivePlayer"><source></source><translation>Markera den aktiva spelarens namn</translation></message>
+    <message id="Settings_ShowDiceOnActiveColumn"><source></source><translation>Markera aktiv spelare med en tärning</translation></message>
+    <message id="Settings_ShowIndividualDice"><source></source><translation>Ange varje tärning när alla räknas</translation></message>
+    <message id="Settings_Group_Feedback"><source></source><translation>Ljud och effekter</translation></message>
+    <message id="Settings_Vibrate"><source></source><translation>Vibrera när poäng förs in</translation></message>
+    <message id="Settings_AudioClick"><source></source><translation>Klicka när poäng förs in</translation></message>
+    <message id="Settings_PlayWarningSounds"><source></source><translation>Varningsljud</translation></message>
+    <message id="Settings_ShowFireworks"><source></source><translation>Fyrverkeri för vinnaren</translation></message>
+    <message id="Settings_DiceSkinPerPlayer"><source></source><translation>Spelare som turas om har var sina tärningar. Du väljer den aktiva spelarens.</translation></message>
+    <message id="Settings_Group_Tutorial"><source></source><translation>Har du inte provat appens tärningar?</translation></message>
+    <message id="Settings_Tutorial_Description"><source></source><translation>Lär dig kasta, spara och föra in poäng i en övningsrunda.</translation></message>
+    <message id="Settings_Tutorial_Start"><source></source><translation>Starta guiden</translation></message>
+</context>
+</TS>

@@ -1,0 +1,172 @@
+#include "settings-dialog/GameController_SettingsModalPanel.h"
+
+#include <QCoreApplication>
+
+#include "dice/skins/DieData.h"
+#include "game/GameController_Game.h"
+#include "game/GameRouter.h"
+#include "look/Tools.h"
+#include "look/help/HelpPages.h"
+#include "look/popups/PopupHelper.h"
+#include "look/skins/SkinHelper.h"
+#include "platform/scene/Stage.h"
+#include "platform/ui/controls/UiScrollView.h"
+#include "settings-dialog/GameShape.h"
+#include "settings-dialog/SettingsNews.h"
+#include "settings-dialog/color/ColorTriangle.h"
+#include "settings-dialog/dice/GameController_DiceSelection.h"
+#include "settings-dialog/pictures/FileBrowser.h"
+#include "settings-dialog/table/SettingControl.h"
+
+namespace {
+
+using Self = GameController_SettingsModalPanel;
+
+/// Both leave enough of the sheet in sight to see what a setting does.
+QSizeF WindowSize() {
+    return Tools::IsInLandscapeMode() ? QSizeF(860, 710) : QSizeF(690, 1030);
+}
+
+bool IsJoined() {
+    return GameRouter::Current().IsClientConnectedToHost();
+}
+
+template <class Picker>
+bool IsUp() {
+    const Picker* picker = Picker::Existing();
+    return picker && picker->IsOpen();
+}
+
+}  // namespace
+
+void GameController_SettingsModalPanel::Awake() {
+    ModalPanel::Awake();
+    AddControls();
+    AddDieTiles();
+
+    for (const auto& [tab, handler] :
+         {std::pair(gameTab, "Button_Tab_Game_Pressed"), std::pair(appearenceTab, "Button_Tab_Appearence_Pressed"),
+          std::pair(diceTab, "Button_Tab_Dice_Pressed")}) {
+        On(tab, &UiTab::Clicked, [this, tab = tab, handler = handler] {
+            LogHandler(handler);
+            ShowTab(tab);
+        });
+    }
+    On(aboutButton, &UiButton::Clicked, &Self::Button_About_Pressed);
+    On(helpButton, &UiButton::Clicked, &Self::Button_Help_Pressed);
+
+    // Not every change is made here: the pickers, the turn and a joined device's host make some too.
+    On(GameController_Game::Instance(), &GameController_Game::PageRebuilt, &Self::Prepare);
+    On(&Scene::Current().Screen(), &Stage::Resized, [this] { popup->Place(WindowSize()); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (IsOpen() && !tutorialBlocker->isVisible())
+            Yatzy_Settings::Instance()->Save(false);
+    });
+}
+
+void GameController_SettingsModalPanel::Update() {
+    // A colour or a picture is judged on the sheet, so the dialog steps out of sight while one is being picked.
+    if (IsOpen())
+        popup->setOpacity(IsUp<ColorTriangle>() || IsUp<FileBrowser>() ? 0 : 1);
+}
+
+void GameController_SettingsModalPanel::AddControls() {
+    const std::vector<Setting> dicePage{
+        Setting("DiceSkinPerPlayerHint").ShownIf(&Yatzy_Settings::PlayersTakeTurns),
+        // The tutorial begins with a new game, which is not for a guest to start.
+        Setting("TutorialButton").Does([this] { Button_Tutorial_Click(); }).EnabledIf([](Yatzy_Settings&) {
+            return !IsJoined();
+        }),
+    };
+    for (Setting& setting : Joined({GameSettingsTable(), AppearanceTable(), dicePage})) {
+        controls.push_back(new SettingControl(std::move(setting), popup, this));
+        On(controls.back(), &SettingControl::Operated, &Self::Prepare);
+    }
+}
+
+void GameController_SettingsModalPanel::AddDieTiles() {
+    for (const DieSet& skin : DieData::Instance()->dieSet) {
+        auto* tile = dieTiles.emplace_back(dieSelectionPanel->Add<GameController_DiceSelection>());
+        tile->SetDie(skin.D6RPips_Images(), skin.Name);
+        On(tile, &GameController_DiceSelection::OnDieSelected, &Self::OnDieSelected);
+    }
+}
+
+void GameController_SettingsModalPanel::OpenSettingsPanel() {
+    tutorialBlocker->setVisible(false);
+    GameShape::PreparePlayAgainstDevice(*Yatzy_Settings::Instance());
+    OpenOn(gameTab);
+}
+
+void GameController_SettingsModalPanel::OpenFakeSettingsPanel(bool showGameTab) {
+    tutorialBlocker->setVisible(true);
+    OpenOn(showGameTab ? gameTab : appearenceTab);
+}
+
+void GameController_SettingsModalPanel::OpenOn(const UiTab* tab) {
+    Open(WindowSize());
+    ShowTab(tab);
+    for (UiScrollView* page : FindAll<UiScrollView>(popup))
+        page->SetValue(1);
+    Prepare();
+}
+
+void GameController_SettingsModalPanel::ClosePanel() {
+    Yatzy_Settings::Instance()->Save(false);
+    ModalPanel::ClosePanel();
+    LogHandler("ClosePanel");
+}
+
+void GameController_SettingsModalPanel::CloseFakePanel() {
+    if (tutorialBlocker->isVisible())
+        ModalPanel::ClosePanel();
+}
+
+void GameController_SettingsModalPanel::ShowTab(const UiTab* shown) {
+    for (const auto& [tab, page] :
+         {std::pair(gameTab, gamePanel), std::pair(appearenceTab, appearencePanel), std::pair(diceTab, dicePanel)}) {
+        tab->SetSelected(tab == shown);
+        page->setVisible(tab == shown);
+    }
+}
+
+void GameController_SettingsModalPanel::Prepare() {
+    if (!IsOpen())
+        return;
+    for (SettingControl* control : controls)
+        control->Prepare();
+    const int diceSkin = DieData::Instance()->GetSkinIndex(Yatzy_Settings::Instance()->DiceSkin());
+    for (const GameController_DiceSelection* die : dieTiles)
+        die->tile->SetSelected(die == dieTiles[diceSkin]);
+    gameSettingsDisabledWhileClient->setVisible(IsJoined() || tutorialBlocker->isVisible());
+    SetPopupPanelSkin();
+}
+
+void GameController_SettingsModalPanel::SetPopupPanelSkin() {
+    PopupHelper::SetPopupPanelSkin(popup);
+    SkinHelper::SkinTab(tabsPanel);
+}
+
+void GameController_SettingsModalPanel::OnDieSelected(const QString& materialName) {
+    Yatzy_Settings::Instance()->SetDiceSkin(materialName);
+    DieData::Instance()->ChangeDiceSkin();
+    Prepare();
+}
+
+void GameController_SettingsModalPanel::Button_Tutorial_Click() {
+    if (Yatzy_Settings& settings = *Yatzy_Settings::Instance(); !settings.InAppDicePlay())
+        GameShape::SetInAppDicePlay(settings, true);
+    ClosePanel();
+    emit SettingsNews::Current()->DiceTutorialRequested();
+}
+
+void GameController_SettingsModalPanel::Button_About_Pressed() {
+    LogHandler("Button_About_Pressed");
+    Guarded("VelmorrinV2: GameController_SettingsModalPanel.Button_About_Pressed exception: {0}",
+            [] { HelpPages::Open(HelpPages::ePage::About); });
+}
+
+void GameController_SettingsModalPanel::Button_Help_Pressed() {
+    LogHandler("Button_Help_Pressed");
+    HelpPages::Open(HelpPages::ePage::Main);
+}

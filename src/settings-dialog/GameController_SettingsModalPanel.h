@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "look/popups/ModalPanel.h"
+#include "platform/ui/controls/UiList.h"
+#include "platform/ui/controls/UiTab.h"
+
+class GameController_DiceSelection;
+class SettingControl;
+
+/// The settings dialog: three tabs of controls, which the tables in table/ describe. It keeps no value of its own, and
+/// writes the settings file when it closes.
+class GameController_SettingsModalPanel : public ModalPanel, public Singleton<GameController_SettingsModalPanel> {
+    Q_OBJECT
+    QML_ELEMENT
+    SCREEN_OBJECT(QQuickItem, tabsPanel)
+    SCREEN_OBJECT(UiTab, gameTab)
+    SCREEN_OBJECT(UiTab, appearenceTab)
+    SCREEN_OBJECT(UiTab, diceTab)
+    SCREEN_OBJECT(QQuickItem, gamePanel)
+    SCREEN_OBJECT(QQuickItem, appearencePanel)
+    SCREEN_OBJECT(QQuickItem, dicePanel)
+    SCREEN_OBJECT(UiList, dieSelectionPanel)
+    SCREEN_OBJECT(UiButton, helpButton)
+    SCREEN_OBJECT(UiButton, aboutButton)
+    SCREEN_OBJECT(QQuickItem, gameSettingsDisabledWhileClient)
+    SCREEN_OBJECT(QQuickItem, tutorialBlocker)
+
+public:
+    using ModalPanel::ModalPanel;
+    void Awake() override;
+    void Update() override;
+
+    void OpenSettingsPanel();
+    void ClosePanel() override;
+
+    /// The dialog as a joined device sees it, with real values, but deaf to every press. It saves nothing.
+    void OpenFakeSettingsPanel(bool showGameTab);
+    void CloseFakePanel();
+
+private:
+    void AddControls();
+    void AddDieTiles();
+    void OpenOn(const UiTab* tab);
+    void ShowTab(const UiTab* tab);
+    /// Makes the open dialog follow the settings and the skin.
+    void Prepare();
+    void SetPopupPanelSkin();
+
+    void OnDieSelected(const QString& materialName);
+    void Button_Tutorial_Click();
+    void Button_About_Pressed();
+    void Button_Help_Pressed();
+
+    std::vector<SettingControl*> controls;
+    std::vector<GameController_DiceSelection*> dieTiles;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/UiPressArea.h"
+#include "settings-dialog/table/Setting.h"
+
+class UiDropdown;
+
+/// Ties a row of a settings table to the item of its name: shows the setting there, and stores what the user does.
+class SettingControl : public Component {
+    Q_OBJECT
+
+public:
+    /// Throws when `page` holds no such item.
+    SettingControl(Setting setting, QQuickItem* page, QObject* parent);
+
+    /// Brings the item in line with the settings.
+    void Prepare();
+
+signals:
+    /// The user has changed the setting, or pressed the button.
+    void Operated();
+
+private:
+    void PrepareDropdown(UiDropdown& dropdown);
+    void Operate(int value);
+
+    const Setting setting;
+    UiItem* control;
+    UiItem* row;  // the control with its caption
+    std::vector<Option> options;
+};
