@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/device/DesktopDevice.h"
+#include "platform/scene/Stage.h"
 
 Environment Desktop::SetUp() {
     QGuiApplication::setApplicationName("Velmorrin");
@@ -18,6 +19,7 @@ Environment Desktop::SetUp() {
 }
 
 int Desktop::Run(Scene& scene) {
+    scene.Screen().setTitle(QGuiApplication::applicationName());
     scene.Load("Start Scene");
     scene.Run();
     return QGuiApplication::exec();
