@@ -66,6 +66,8 @@ void Stage::Fill(QQuickItem* item, QQuickItem* area) {
 
 bool Stage::event(QEvent* event) {
     switch (event->type()) {
+    // Left to itself, Qt 6.4 forgets to arrange a nested layout whose window is resized while it is being measured.
+    case QEvent::UpdateRequest: SettleLayouts(); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease:
