@@ -46,10 +46,10 @@ function(_velmorrin_sources target plain)
     endif()
 endfunction()
 
-# velmorrin_library(NAME [PLAIN] [QML Uri] [DEPENDS ...])
+# velmorrin_library(NAME [PLAIN] [QML Uri [QML_DEPENDS Uri...]] [DEPENDS ...])
 # With QML, the library's QML_ELEMENT classes form that module, and the screen design can create them.
 function(velmorrin_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "QML" "DEPENDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "QML" "DEPENDS;QML_DEPENDS")
     add_library(${name} STATIC)
     _velmorrin_sources(${name} ${arg_PLAIN})
     target_link_libraries(${name} PUBLIC ${arg_DEPENDS})
@@ -58,7 +58,8 @@ function(velmorrin_library name)
     endif()
 
     get_property(lowerModules GLOBAL PROPERTY VELMORRIN_QML_MODULES)
-    qt_add_qml_module(${name} URI ${arg_QML} VERSION 1.0 RESOURCE_PREFIX /qt/qml DEPENDENCIES QtQuick ${lowerModules})
+    qt_add_qml_module(${name} URI ${arg_QML} VERSION 1.0 RESOURCE_PREFIX /qt/qml
+        DEPENDENCIES QtQuick ${arg_QML_DEPENDS} ${lowerModules})
     set_property(GLOBAL APPEND PROPERTY VELMORRIN_QML_MODULES ${arg_QML})
     set_property(GLOBAL APPEND PROPERTY VELMORRIN_QML_PLUGINS ${name}plugin)
     target_precompile_headers(${name}plugin REUSE_FROM precompiled)

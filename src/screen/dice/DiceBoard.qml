@@ -6,7 +6,8 @@ Item {
     id: board
 
     // The menu's cell, which the shield leaves free.
-    required property size menuSize
+    required property real menuWidth
+    required property real menuHeight
     // What the strip takes from the sheet.
     readonly property real rightInset: column.visible ? column.width : 0
     readonly property real bottomInset: row.visible ? row.height : 0
@@ -32,11 +33,11 @@ Item {
 
         ShieldPiece {
             anchors { top: parent.top; right: parent.right }
-            width: shield.width - board.menuSize.width
-            height: board.menuSize.height
+            width: shield.width - board.menuWidth
+            height: board.menuHeight
         }
         ShieldPiece {
-            anchors { fill: parent; topMargin: board.menuSize.height }
+            anchors { fill: parent; topMargin: board.menuHeight }
         }
     }
 

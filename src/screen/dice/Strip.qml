@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmorrin
 
@@ -7,24 +8,16 @@ DiceStrip {
     id: strip
 
     required property bool upright
-    readonly property real margin: 8
 
     // A stretch of the strip, across its whole depth.
-    function stretch(from: real, to: real): rect {
-        const depth = (upright ? width : height) - 2 * margin - 2
-        return upright ? Qt.rect(margin + 2, from, depth, to - from) : Qt.rect(from, margin + 2, to - from, depth)
-    }
-    readonly property rect throwPlace: upright ? stretch(8, 106) : stretch(622, 760)
-    readonly property rect savePlace: upright ? stretch(114, 654) : stretch(116, 614)
-    readonly property rect takePlace: upright ? stretch(662, 760) : stretch(8, 108)
+    component Stretch: Item {
+        required property real from
+        required property real to
 
-    component PlacedButton: BoardButton {
-        required property rect place
-
-        x: place.x
-        y: place.y
-        width: place.width
-        height: place.height
+        x: strip.upright ? 10 : from
+        y: strip.upright ? from : 10
+        width: strip.upright ? strip.width - 18 : to - from
+        height: strip.upright ? to - from : strip.height - 18
     }
 
     button_Throw: throwButton
@@ -39,14 +32,11 @@ DiceStrip {
         width: strip.upright ? 2 : strip.width
         height: strip.upright ? strip.height : 2
     }
-    UiImage {
-        id: tray
-        x: strip.savePlace.x
-        y: strip.savePlace.y
-        width: strip.savePlace.width
-        height: strip.savePlace.height
-        radius: 14
+    Stretch {
+        from: strip.upright ? 114 : 116
+        to: strip.upright ? 654 : 614
 
+        UiImage { id: tray; anchors.fill: parent; radius: 14 }
         UiText {
             id: hint
             anchors { fill: parent; margins: 6 }
@@ -57,7 +47,17 @@ DiceStrip {
             opacity: 0.75
         }
     }
-    PlacedButton { id: takeButton; place: strip.takePlace }
-    PlacedButton { id: throwButton; place: strip.throwPlace }
-    PlacedButton { id: registerButton; place: strip.throwPlace; term: "Roll_Register" }
+    Stretch {
+        from: strip.upright ? 662 : 8
+        to: strip.upright ? 760 : 108
+
+        BoardButton { id: takeButton; anchors.fill: parent }
+    }
+    Stretch {
+        from: strip.upright ? 8 : 622
+        to: strip.upright ? 106 : 760
+
+        BoardButton { id: throwButton; anchors.fill: parent }
+        BoardButton { id: registerButton; anchors.fill: parent; term: "Roll_Register" }
+    }
 }

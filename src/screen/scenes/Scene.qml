@@ -34,7 +34,8 @@ Item {
     DiceBoard {
         id: diceBoard
         anchors.fill: parent
-        menuSize: sheet.menuSize
+        menuWidth: sheet.menuWidth
+        menuHeight: sheet.menuHeight
     }
     UiPressArea {
         id: computerCover

@@ -11,7 +11,8 @@ Item {
     readonly property real evenWidth: width / (playerColumns + headerColumns)
     // Labels need more room than scores where it is scarce, and less where there is plenty.
     readonly property real headerWidth: Math.min(220, Math.max(evenWidth, Math.min(evenWidth * 1.2, 140)))
-    readonly property size menuSize: Qt.size(left.width, left.edge(0))
+    readonly property real menuWidth: left.width
+    readonly property real menuHeight: left.edge(0)
 
     // Edges lie on whole pixels, so that the lines between the cells are all alike.
     function edge(index: int): real {
