@@ -39,7 +39,7 @@ Item {
     }
     UiPressArea {
         id: computerCover
-        anchors { fill: sheet; topMargin: sheet.menuSize.height }
+        anchors { fill: sheet; topMargin: sheet.menuHeight }
         visible: false
     }
     Deferred {
