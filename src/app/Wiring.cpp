@@ -4,6 +4,7 @@
 #include "game/ActiveTurn.h"
 #include "game/GameController_Game.h"
 #include "net/MyNetworkManager.h"
+#include "net/dialog/GameController_ConnectModalPanel.h"
 #include "settings-dialog/GameController_SettingsModalPanel.h"
 
 void Wiring::Awake() {
@@ -18,4 +19,6 @@ void Wiring::Awake() {
 
     On(GameController_Game::Instance(), &GameController_Game::SettingsRequested,
        [] { GameController_SettingsModalPanel::Instance()->OpenSettingsPanel(); });
+    On(GameController_Game::Instance(), &GameController_Game::ConnectRequested,
+       [] { GameController_ConnectModalPanel::Instance()->OpenPanel(); });
 }

@@ -100,6 +100,10 @@ void GameController_Game::Button_NewGameOrUndo_Click() {
 
 void GameController_Game::Update() {
     CheckBackKey();
+    HandleChanges();
+}
+
+void GameController_Game::HandleChanges() {
     CheckGameTypeChanged();
     for (bool* flag : {&BackgroundChanged, &SettingsChanged, &NumberOfPlayersChanged, &SkinChanged,
                        &RightHeaderVisibilityChanged, &RowOrderChanged, &TextSizeChanged, &DiceVisibilityChanged})

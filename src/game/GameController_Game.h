@@ -33,6 +33,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// Handles the change flags now, for one who cannot wait for the frame.
+    void HandleChanges();
     void OnApplicationFocus(bool) override { ConnectionStateChanged = true; }
     void SetUndoEnabled(bool enabled) override;
     /// Also makes the header's button undo, or start a new game, to suit.
@@ -55,6 +57,8 @@ public:
     void ActivatePlayer(int playerIndex);
     /// Hands the turn on as the settings say: at once, after a wait, or not at all.
     void AdvanceAfter(const NetworkThrow& entry);
+    /// Cuts the wait short, if there is one: the next player has the turn when this returns.
+    void FinishAutoAdvance();
     void StopAutoAdvance(bool sendToNetwork);
     void FindRowToUse();
     /// The cell of the forced row in the first player's column.
@@ -94,6 +98,7 @@ private:
 
     void Advance();
     void StartAutoAdvance();
+    void EndAutoAdvance();
 
     void ClearGame();
     void Celebrate();

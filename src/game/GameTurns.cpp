@@ -69,11 +69,19 @@ void GameController_Game::StartAutoAdvance() {
     const int seconds = Yatzy_Settings::Instance()->AutoAdvance();
     const double wait = seconds < LongWaitSeconds ? seconds + double(AddExtraTimeForAI) : seconds;
     AutoAdvanceRunning = true;
-    AutoAdvanceCR = Scene::Current().Tasks().After(wait, this, [this] {
-        AddExtraTimeForAI = 0;
-        Advance();
-        AutoAdvanceRunning = false;
-    });
+    AutoAdvanceCR = Scene::Current().Tasks().After(wait, this, [this] { EndAutoAdvance(); });
+}
+
+void GameController_Game::EndAutoAdvance() {
+    StopAutoAdvance(false);
+    AddExtraTimeForAI = 0;
+    Advance();
+}
+
+void GameController_Game::FinishAutoAdvance() {
+    if (AutoAdvanceRunning)
+        EndAutoAdvance();
+    HandleChanges();
 }
 
 void GameController_Game::StopAutoAdvance(bool sendToNetwork) {

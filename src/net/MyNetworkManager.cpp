@@ -1,43 +1,119 @@
 #include "net/MyNetworkManager.h"
 
 #include "dice/board/GameController_DiceThrower.h"
+#include "game/GameController_Game.h"
+#include "net/SharedDie.h"
+#include "net/player/Player.h"
+#include "rules/settings/Yatzy_Settings.h"
+#include "storage/saves/BackupRestore.h"
 
 namespace {
 
-GameController_DiceThrower& Board() {
-    return *GameController_DiceThrower::Instance();
+Link& Network() {
+    return Scene::Current().Network();
 }
 
 }  // namespace
 
-void MyNetworkManager::Button_Roll_Pressed(int NumberOfRollsMade, const QString& deviceName) {
-    Log::Line("VelmorrinV2: MyNetworkManager.Button_Roll_Pressed [NumberOfRollsMade={0}, deviceName={1}]",
-              NumberOfRollsMade, deviceName);
-    Board().RandomizePlayRotations();
-    Board().Button_Roll_PressedFromNetwork(deviceName, true);
+void MyNetworkManager::Awake() {
+    Link* link = &Network();
+    link->SetTemplate(Link::PlayerTag, [] { return std::make_shared<Player>(); });
+    link->SetTemplate(SharedDie::DieTag, [] { return std::make_shared<SharedDie>(); });
+    On(link, &Link::ServerConnected,
+       [](const QString& address) { Log::Line("VelmorrinV2: MyNetworkManager.OnServerConnect [{0}]", address); });
+    On(link, &Link::ClientConnected,
+       [](const QString& address) { Log::Line("VelmorrinV2: MyNetworkManager.OnClientConnect [{0}]", address); });
+    On(link, &Link::ServerDisconnected, &MyNetworkManager::OnServerDisconnect);
+    On(link, &Link::ServerStopped, &MyNetworkManager::OnStopServer);
+    On(link, &Link::ClientDisconnected, &MyNetworkManager::OnClientDisconnect);
+    On(Yatzy_Settings::Instance(), &Yatzy_Settings::Saved, &MyNetworkManager::SendSettingsToAll);
 }
 
-void MyNetworkManager::Button_Take_Pressed() {
-    Log::Line("VelmorrinV2: MyNetworkManager.Button_Take_Pressed");
-    Board().Button_Take_PressedFromNetwork();
+bool MyNetworkManager::IsServer() const {
+    return Network().IsServerActive();
 }
 
-void MyNetworkManager::Button_Register_Pressed() {
-    Log::Line("VelmorrinV2: MyNetworkManager.Button_Register_Pressed");
-    Board().Button_Register_PressedFromNetwork();
+bool MyNetworkManager::IsClientConnectedToHost() const {
+    return Network().IsClientActive() && !IsServer();
 }
 
-void MyNetworkManager::MoveDieToSaveArea(int idx, bool isAuto) {
-    Log::Line("VelmorrinV2: MyNetworkManager.MoveDieToSaveArea [idx={0}, auto={1}]", idx, isAuto);
-    Board().MoveDieToSaveAreaFromNetwork(idx, isAuto);
+bool MyNetworkManager::IsConnectedToSomeoneExceptMyself() const {
+    return IsServer() ? Player::All().size() > 1 : Network().IsClientActive();
 }
 
-void MyNetworkManager::MoveDieToPlayArea(int idx, bool isAuto) {
-    Log::Line("VelmorrinV2: MyNetworkManager.MoveDieToPlayArea [idx={0}, auto={1}]", idx, isAuto);
-    Board().MoveDieToPlayArea(idx, isAuto, true, false);
+void MyNetworkManager::StartHost() {
+    Log::Line("VelmorrinV2: MyNetworkManager.OnStartHost");
+    Network().StartHost();
 }
 
-void MyNetworkManager::SendEndRoll() {
-    Log::Line("VelmorrinV2: MyNetworkManager.SendEndRoll");
-    Board().EndRollFromNetwork();
+void MyNetworkManager::StopHost() {
+    Log::Line("VelmorrinV2: MyNetworkManager.OnStopHost");
+    GameController_DiceThrower::Instance()->SaveDiceState();
+    GameController_DiceThrower::Instance()->MakeDiceUnavailableForClients();
+    Network().StopHost();
+}
+
+void MyNetworkManager::OnStopServer() {
+    Log::Line("VelmorrinV2: MyNetworkManager.OnStopServer");
+    roundOwner.ResetOwner();
+    GameController_Game::Instance()->SetMenuIcon();
+    GameController_DiceThrower::Instance()->ClearDice();
+    GameController_DiceThrower::Instance()->PrepareDice();
+}
+
+void MyNetworkManager::NotePlayersUpdated() {
+    GameController_Game::Instance()->SetMenuIcon();
+    emit PlayersUpdated();
+}
+
+void MyNetworkManager::OnServerDisconnect(const QString& address, const QString& reason) {
+    Log::Line("VelmorrinV2: MyNetworkManager.OnServerDisconnect [{0}: {1}]", address, reason);
+    TakeRollOwnershipIfOwnerDisconnected();
+    NotePlayersUpdated();
+}
+
+void MyNetworkManager::TakeRollOwnershipIfOwnerDisconnected() {
+    Player::HandleWaitingForSync();
+    if (roundOwner.IsConnected())
+        return;
+    roundOwner.SetOwner(Player::Local()->Name, Player::Local()->NetID());
+    GameController_DiceThrower::Instance()->SetRoundController(true);
+}
+
+void MyNetworkManager::Join(const DiscoveryResponse& host) {
+    Log::Line("VelmorrinV2: MyNetworkManager.OnStartClient [{0}]", host.uri);
+    Network().StartClient(host.uri);
+    MyServer = host.Name;
+    AwaitsHostsGame = true;
+    ownActivePlayer = GameState::Instance()->ActiveUserIndex;
+    // The host's dice will appear instead.
+    GameController_DiceThrower::Instance()->DisableDiceCamera();
+    GameController_DiceThrower::Instance()->RemoveAllDice();
+}
+
+void MyNetworkManager::Leave() {
+    AwaitsHostsGame = false;
+    Network().StopClient();
+}
+
+void MyNetworkManager::OnClientDisconnect(const QString& address, const QString& reason) {
+    Log::Line("VelmorrinV2: MyNetworkManager.OnClientDisconnect [{0}: {1}]", address, reason);
+    ThingsToDoOnRemoteClientWhenDisconnected();
+    emit LeftHost();
+    if (std::exchange(AwaitsHostsGame, false))
+        emit JoinFailed();
+}
+
+void MyNetworkManager::ThingsToDoOnRemoteClientWhenDisconnected() {
+    auto* game = GameController_Game::Instance();
+    game->SetMenuIcon();
+    game->StopAutoAdvance(false);
+    game->HideSuggestions();
+    game->ActiveUserIndex = ownActivePlayer;
+    Yatzy_Settings::Instance()->SetSettingsForClient({}, true);
+    BackupRestore::RestoreLocalGameIfTempFilePresent();
+    GameController_DiceThrower::Instance()->RestoreLocalDice();
+    // At once, so that nothing of the host's game is left in memory to be saved over the files.
+    game->GameTypeChanged = true;
+    game->HandleChanges();
 }

@@ -3,22 +3,25 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 #include <QUrl>
+#include <memory>
 
 #include "platform/link/Message.h"
 #include "platform/link/Wire.h"
 
-/// A device that sends a host whatever bytes it likes.
+/// A device that sends whatever bytes it likes.
 class RawPeer {
 public:
     explicit RawPeer(const QUrl& host) {
-        socket.setProxy(QNetworkProxy::NoProxy);
-        socket.connectToHost(host.host(), quint16(host.port()));
-        socket.waitForConnected();
+        socket->setProxy(QNetworkProxy::NoProxy);
+        socket->connectToHost(host.host(), quint16(host.port()));
+        socket->waitForConnected();
     }
+    /// Plays the host of a device that has connected.
+    explicit RawPeer(QTcpSocket* accepted) : socket(accepted) { socket->setParent(nullptr); }
 
     void SendBytes(const QByteArray& bytes) {
-        socket.write(bytes);
-        socket.flush();
+        socket->write(bytes);
+        socket->flush();
     }
     void SendFrame(const QByteArray& frame) { SendBytes(wire::Pack(quint32(frame.size())) + frame); }
     void SayHello() { SendFrame(wire::Pack(eMessage::Hello, ProtocolMark)); }
@@ -28,8 +31,8 @@ public:
         SendFrame(wire::Pack(eMessage::Call, netId, key, arguments...));
     }
 
-    bool IsDropped() const { return socket.state() == QAbstractSocket::UnconnectedState; }
+    bool IsDropped() const { return socket->state() == QAbstractSocket::UnconnectedState; }
 
 private:
-    QTcpSocket socket;
+    std::unique_ptr<QTcpSocket> socket = std::make_unique<QTcpSocket>();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Subprocess.h"
 #include "support/TestApplication.h"
 
 namespace {
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const TestApplication application(argc, argv);
     qInstallMessageHandler(FailOnWarning);
-    return RUN_ALL_TESTS();
+    return Subprocess::IsRequested() ? Subprocess::Serve() : RUN_ALL_TESTS();
 }

@@ -77,7 +77,8 @@ void GameController_DiceThrower::CalculateSavePositions() {
 void GameController_DiceThrower::PrepareDice() {
     Yatzy_Settings& settings = *Yatzy_Settings::Instance();
     const size_t target = settings.IsMaxi() ? 6 : 5;
-    if (!settings.InAppDicePlay() || PhysicsDice.size() == target)
+    // A joined device has the dice that its host spawns, which may come before the host's settings.
+    if (!settings.InAppDicePlay() || PhysicsDice.size() == target || DiceRouter::Current().IsClientConnectedToHost())
         return;
     Log::Line("VelmorrinV2: GameController_DiceThrower.PrepareDice [count={0}, target={1}]", PhysicsDice.size(),
               target);
@@ -85,11 +86,9 @@ void GameController_DiceThrower::PrepareDice() {
         RemoveDie(PhysicsDice.back());
         CompactSaveArea(true);
     }
-    if (DiceRouter::Current().IsServerOrStandalone()) {
-        while (PhysicsDice.size() < target)
-            AddDie();
-        RestoreDiceState();
-    }
+    while (PhysicsDice.size() < target)
+        AddDie();
+    RestoreDiceState();
 }
 
 MyPhysicsDie* GameController_DiceThrower::AddDie() {

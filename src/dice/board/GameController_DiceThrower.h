@@ -86,6 +86,8 @@ public:
     void MoveDieToSaveAreaFromNetwork(MyPhysicsDie* die, bool isAuto);
     void MoveDieToPlayArea(int idx, bool isAuto, bool compact, bool forceMove);
     void MoveDieToPlayArea(MyPhysicsDie* die, bool isAuto, bool compact, bool forceMove);
+    /// Every die that is on its way arrives now.
+    void FinishMoves();
 
     // RollStateDisplay.cpp: the buttons and the shield.
 
@@ -114,6 +116,8 @@ public:
     void SetDicePlayPositionAndRotation(const DiceState& state);
     /// On a device that joins: takes the host's state and roll count. Call it once the host's game has been loaded.
     void JoinRound(const RollState& hosts);
+    /// Gives the round to this device, or takes it away, wherever it stands.
+    void SetRoundController(bool isRoller);
 
     /// Keeps the dice as they lie, for the `PrepareDice` that follows `ClearDice` when the host stops.
     void SaveDiceState();
@@ -161,7 +165,6 @@ private:
     void CompactSaveArea(bool isAuto);
     void ShiftDie(MyPhysicsDie& die, int slot, double seconds, std::function<void()> done);
     int FirstFreeSlot() const;
-    void FinishMoves();
     void DieAtSavePosition(MyPhysicsDie* die);
     void DieAtPlayPosition(MyPhysicsDie* die);
     void AllDiceAtSavePosition();

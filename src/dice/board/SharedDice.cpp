@@ -150,10 +150,13 @@ void GameController_DiceThrower::RestoreDiceState() {
     }
 
     // The round is this device's now, whoever began it, and nobody is left to wait for.
-    ImTheRoller = true;
     if (rollState.RollInProcess || rollState.EState == eState::Button_Roll_Pressed_AllDiceInPlayArea)
         RollDice();
-    rollState.RoundController = true;
+    SetRoundController(true);
+}
+
+void GameController_DiceThrower::SetRoundController(bool isRoller) {
+    ImTheRoller = rollState.RoundController = isRoller;
     rollState.SetState(rollState.EState);
     DisplayRollState({}, true);
 }

@@ -51,5 +51,7 @@ void LongPressEventTrigger_Name::OnDeselect(const QString& name) {
     Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnDeselect ({0})", name);
     ScoringMode::Current().SetName(column->PlayerIndex(), name, true);
     GameRouter::Current().SetPlayerName(column->PlayerIndex(), name);
-    GameController_DiceThrower::Instance()->SetRollAllowed(true);
+    // In a shared game another device may be in the middle of its round.
+    if (!GameRouter::Current().IsConnectedToSomeoneExceptMyself())
+        GameController_DiceThrower::Instance()->SetRollAllowed(true);
 }

@@ -28,6 +28,9 @@ void Connection::Send(const QByteArray& frame) {
     if (!IsOpen() || socket->state() == QAbstractSocket::UnconnectedState)
         return;
     socket->write(wire::Pack(quint32(frame.size())) + frame);
+    // Now, so that the peer need not wait for the rest of this device's frame.
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->flush();
     sinceSent = 0;
     if (socket->bytesToWrite() > LargestOutbox)
         End("the peer does not read");
@@ -59,15 +62,9 @@ void Connection::Watch(double seconds) {
         Send({});
 }
 
-void Connection::Flush() {
-    if (socket->state() == QAbstractSocket::ConnectedState)
-        socket->flush();
-}
-
 void Connection::End(const QString& reason) {
     if (!IsOpen())
         return;
     endReason = reason;
-    Flush();
     socket->abort();
 }

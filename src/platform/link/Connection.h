@@ -23,8 +23,6 @@ public:
     std::optional<QByteArray> Receive();
     /// Once a frame, after receiving: notices a lost or silent peer.
     void Watch(double seconds);
-    /// Hands what was sent to the system now, instead of at the next turn of the event loop.
-    void Flush();
     /// Does nothing when it has ended already.
     void End(const QString& reason);
 

@@ -28,10 +28,6 @@ void Link::Receive(double seconds) {
 void Link::Transmit(double seconds) {
     for (const auto& entry : std::map(objects))
         Guarded(HookFailed, [&] { entry.second->LateUpdate(seconds); });
-    for (const auto& [id, guest] : guests)
-        guest.connection->Flush();
-    if (host)
-        host->Flush();
 }
 
 void Link::RequireAlone() const {
@@ -120,7 +116,7 @@ void Link::HandleCall(wire::Reader& message, std::optional<ConnectionId> sender)
 void Link::Run(SharedObject& object, const RemoteCall& call, wire::Reader arguments) {
     const std::shared_ptr<SharedObject> keptAlive = objects.at(object.netId);
     try {
-        if (object.Wants(call))
+        if (object.Accepts(call))
             call.run(object, arguments);
     } catch (const std::exception& error) {
         Log::Error("VelmorrinV2: {0} [Netid = {1}, Exception = {2}]", call.key, object.netId, error.what());

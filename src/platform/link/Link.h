@@ -42,6 +42,7 @@ public:
     void StopHost();
     /// Empty unless this device hosts.
     QUrl ServerUri() const;
+    static bool IsHostUri(const QUrl& uri);
     void Disconnect(ConnectionId device);
 
     /// Throws when this device is not alone, or `uri` is not that of a host. Any later failure is `ClientDisconnected`.

@@ -14,11 +14,10 @@ constexpr size_t MostObjects = 64;
 
 void Link::StartClient(const QUrl& uri) {
     RequireAlone();
-    const QHostAddress address(uri.host());
-    wire::Require(uri.scheme() == "tcp" && !address.isNull() && uri.port() > 0, "{0} is not a host", uri.toString());
+    wire::Require(IsHostUri(uri), "{0} is not a host", uri.toString());
     auto socket = std::make_unique<QTcpSocket>();
     socket->setProxy(QNetworkProxy::NoProxy);
-    socket->connectToHost(address, quint16(uri.port()));
+    socket->connectToHost(QHostAddress(uri.host()), quint16(uri.port()));
     host = std::make_shared<Connection>(std::move(socket));
     host->Send(wire::Pack(eMessage::Hello, ProtocolMark));
 }

@@ -43,6 +43,10 @@ QUrl Link::ServerUri() const {
     return {Format("tcp://{0}:{1}", server->serverAddress().toString(), server->serverPort())};
 }
 
+bool Link::IsHostUri(const QUrl& uri) {
+    return uri.scheme() == "tcp" && !QHostAddress(uri.host()).isNull() && uri.port() > 0;
+}
+
 void Link::Disconnect(ConnectionId device) {
     RemoveGuest(device, "dropped by the host");
 }

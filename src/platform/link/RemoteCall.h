@@ -37,6 +37,11 @@ struct RemoteCall {
         return {kind, key, &Marshal<Method>::Run};
     }
 
+    template <auto Method>
+    bool Is() const {
+        return run == &Marshal<Method>::Run;
+    }
+
     eCall kind;
     QString key;
     void (*run)(SharedObject& object, wire::Reader& arguments);

@@ -29,7 +29,7 @@ public:
     /// Calls one of `Calls()` wherever its kind says. Where that is this very device, it runs at once.
     template <auto Method, class... Arguments>
     void Send(const Arguments&... arguments) {
-        const auto call = std::ranges::find(Calls(), &Marshal<Method>::Run, &RemoteCall::run);
+        const auto call = std::ranges::find_if(Calls(), &RemoteCall::Is<Method>);
         Q_ASSERT(call != Calls().end());
         Dispatch(*call, Marshal<Method>::Pack(arguments...));
     }
@@ -42,8 +42,8 @@ public:
     /// On the one object that stands for this device, after the other two starts.
     virtual void OnStartLocalPlayer() {}
 
-    /// Asked before a call runs here. One that is not wanted is passed over.
-    virtual bool Wants(const RemoteCall& /*call*/) const { return true; }
+    /// Comes before each call that is to run here. False passes the call over.
+    virtual bool Accepts(const RemoteCall& /*call*/) { return true; }
     /// Once a frame, after the scene's components.
     virtual void LateUpdate(double /*seconds*/) {}
 

@@ -22,6 +22,7 @@ Item {
     DieData {}
     GameController_DiceThrower {}
     MyNetworkManager {}
+    MyNetworkDiscovery {}
 
     UiImage {
         id: background
@@ -63,6 +64,10 @@ Item {
     Deferred {
         source: "../menu/MainMenu.qml"
         provides: ["GameController_Menu"]
+    }
+    Deferred {
+        source: "../net/ConnectDialog.qml"
+        provides: ["GameController_ConnectModalPanel"]
     }
     Deferred {
         source: "../dialogs/HistoryDialog.qml"

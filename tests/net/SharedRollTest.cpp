@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <QFile>
+#include <numeric>
+
+#include "game/end/GameController_EndGameModalPanel.h"
+#include "game/modes/ScoringMode.h"
+#include "party/WholeGame.h"
+
+using enum RollState::eState;
+
+namespace {
+
+/// Where the first die is on that device.
+QVector3D FirstDie(RemotePad& device) {
+    return device.Call([] { return Board().PhysicsDice.at(0)->GetPose().position; });
+}
+
+TEST(SharedRollTest, ATurnOnAJoinedDeviceShowsTheSameDiceEverywhere) {
+    Party party({.type = eGameType::Maxi, .hasDice = true});
+    party.Gather();
+
+    // Nothing rolls until the last device has its dice in place.
+    party.anna.Throw();
+    for (int step = 0; step < 30; ++step) {
+        party.host.Frames(6);
+        party.anna.Frames(6);
+    }
+    EXPECT_EQ(party.host.Round(), Button_Roll_Pressed_AllDiceInPlayArea);
+    ASSERT_TRUE(party.WaitForRound(Rolling));
+    const QVector3D launchedFrom = FirstDie(party.bert);
+    party.Wait(0.5);
+    EXPECT_GT(FirstDie(party.bert).distanceToPoint(launchedFrom), 1);
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_EQ(FirstDie(party.bert), FirstDie(party.host));
+    EXPECT_FALSE(party.host.MayThrow() || party.bert.MayThrow());
+
+    for (const int die : {0, 3, 5, 3}) {
+        party.anna.TapDie(die);
+        party.Wait(0.3);
+    }
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_EQ(party.bert.Dice().count('['), 2);
+
+    party.anna.Take();
+    ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
+    party.anna.Hold(0, eCellType::Chance);
+    ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_EQ(party.host.CountLogged("Player.InitializeTarget"), 2) << "the calls alone must keep the devices right";
+}
+
+TEST(SharedRollTest, OfTwoThrowsAtOnceOneCountsAndItsDeviceGoesOn) {
+    Party party({.hasDice = true});
+    party.Gather();
+    for (const auto& [first, second] : {std::pair{&party.anna, &party.bert}, {&party.host, &party.anna}}) {
+        first->Throw();
+        second->Throw();
+        ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+        EXPECT_EQ(party.Differences(), "");
+        ASSERT_NE(first->MayThrow(), second->MayThrow());
+
+        RemotePad& thrower = first->MayThrow() ? *first : *second;
+        thrower.Take();
+        ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
+        thrower.Call([] { Here().Hold(Here().ActivePlayer(), eCellType::Chance); });
+        ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+    }
+}
+
+TEST(SharedRollTest, TheRoundGoesOnWhenDevicesAreKilledInIt) {
+    Party party({.hasDice = true});
+    party.Gather();
+    party.anna.Throw();
+    party.host.Frames(60);
+    party.bert.Kill();  // while the host waits for its dice
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_TRUE(party.anna.MayThrow());
+    EXPECT_FALSE(party.host.MayThrow());
+
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(Rolling));
+    party.anna.Kill();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    party.host.Throw();
+    EXPECT_TRUE(party.WaitForRound(WaitingForRegistration));
+}
+
+TEST(SharedRollTest, DevicesJoinInMidRoundAndTheHostKeepsItsDiceWhenItStops) {
+    Party party({.hasDice = true, .savesThrows = true});
+    party.host.Call([] { ScoringMode::Current().SetSavedThrows(2); });
+    party.StartHosting();
+    party.FindHost(party.anna);
+    party.FindHost(party.bert);
+
+    const auto throwAndJoin = [&](RemotePad& guest) {
+        party.host.CloseDialog();
+        party.host.Throw();
+        party.host.OpenConnectDialog();
+        guest.Press(Party::JoinCaption);
+        ASSERT_TRUE(party.WaitUntil([&] { return guest.IsJoined(); }));
+        ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+        EXPECT_EQ(party.Differences(), "");
+    };
+    throwAndJoin(party.anna);  // while the dice move into play
+    party.host.TapDie(2);
+    throwAndJoin(party.bert);  // while they roll
+
+    // Both know of the saved throws, so neither ends the round at the third roll.
+    party.host.CloseDialog();
+    party.host.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_EQ(party.Differences(), "");
+
+    const QString dice = party.host.Dice();
+    party.host.OpenConnectDialog();
+    party.host.Press("MultiUser_StopAdvertise");
+    party.host.CloseDialog();
+    party.Wait(0.5);
+    EXPECT_EQ(party.host.Dice(), dice);
+    party.host.Throw();
+    EXPECT_TRUE(party.WaitForRound(WaitingForNextRoll));
+}
+
+TEST(SharedRollTest, ADeviceThatJoinsAfterTheLastThrowCanEnterTheDice) {
+    Party party({.hasDice = true});
+    party.host.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    party.host.Take();
+    party.Gather();
+    const QList<int> faces = party.host.Call([] {
+        const std::vector<int> shown = Board().Faces();
+        return QList(shown.begin(), shown.end());
+    });
+    party.anna.Hold(0, eCellType::Chance);
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_EQ(party.host.Reads(0, eCellType::Chance).toInt(), std::accumulate(faces.begin(), faces.end(), 0));
+}
+
+TEST(SharedRollTest, AThrowThatArrivesTogetherWithTheEntryBeforeItStillRolls) {
+    Party party({.hasDice = true, .autoAdvance = 1});
+    party.Gather();
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    party.anna.Take();
+    party.anna.Frames(60);
+    party.anna.Hold(0, eCellType::Chance);
+    party.anna.Frames(70);
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(Rolling));
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_TRUE(party.anna.MayThrow());
+}
+
+TEST(SharedRollTest, OnlyTheHostPlaysTheComputerAndAllSeeItsTurn) {
+    Party party({.hasDice = true, .hasComputer = true});
+    party.Gather();
+    party.anna.Call([] { Here().TapName(1); });
+    party.Wait(0.2);
+    party.bert.Throw();  // before the computer's first throw
+    ASSERT_TRUE(party.WaitUntil([&] { return party.host.Call([] { return Here().ActivePlayer() == 0; }); }));
+    ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_THAT(party.anna.Sheets().toStdString(), testing::ContainsRegex("computer=True saved 0: [0-9]+=[0-9]+\n"));
+    EXPECT_EQ(party.anna.CountLogged("Start_AI") + party.bert.CountLogged("Start_AI"), 0);
+    EXPECT_EQ(party.anna.CountLogged("RpcEndRoll"), party.anna.CountLogged("RpcButton_Roll_Pressed"));
+    EXPECT_EQ(party.anna.CountLogged("Player.TargetInitializeClient"), 1);
+}
+
+TEST(SharedRollTest, AWholeGameEndsOnEveryDeviceAndOnlyTheHostRecordsIt) {
+    Party party({.type = eGameType::YahtzeeForced, .players = 1, .hasDice = true, .savesThrows = true});
+    party.Gather();
+    WholeGame game(party, 1);
+    ASSERT_TRUE(game.Play());
+    EXPECT_EQ(game.differences, "");
+    for (RemotePad* device : party.Players()) {
+        EXPECT_TRUE(device->Call([] { return GameController_EndGameModalPanel::Instance()->IsOpen(); }));
+        EXPECT_EQ(QFile::exists(device->DataFolder() + "/yatzystatistics.dat"), device == &party.host);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+#include "game/history/History.h"
+#include "party/Party.h"
+
+using enum eCellType;
+
+namespace {
+
+const QString WholeGameSent = QStringLiteral("Player.InitializeTarget");
+
+void Undo(RemotePad& device) {
+    device.Call([] { History::Undo(); });
+}
+
+TEST(SharedSheetTest, WhatAnyDeviceDoesShowsOnceOnAll) {
+    Party party({.players = 3});
+    party.host.Hold(0, Sixes);
+    party.Gather();
+    EXPECT_EQ(party.bert.Reads(0, Sixes), "18");
+
+    party.anna.Hold(1, FullHouse);
+    EXPECT_EQ(party.Differences(), "");
+    party.host.Hold(2, Ones);
+    EXPECT_EQ(party.Differences(), "");
+    Undo(party.bert);
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_EQ(party.anna.Reads(2, Ones), "");
+    EXPECT_NE(party.anna.Reads(1, FullHouse), "");
+
+    party.bert.Call([] { Here().Rename(1, "Åsa {0}"); });
+    EXPECT_EQ(party.Differences(), "");
+    party.anna.Call([] { Here().DragPlayer(1, 0); });
+    EXPECT_EQ(party.Differences(), "");
+    party.bert.Call([] { Here().TapName(1); });
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_THAT(party.host.Sheets().toStdString(), testing::HasSubstr("active 1\nÅsa {0} "));
+
+    party.host.Call([] { Here().Set([](Yatzy_Settings& settings) { settings.SetBonus(35); }); });
+    EXPECT_EQ(party.Differences(), "");
+    party.anna.Call([] { Here().Game().NewGame(); });
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_EQ(party.bert.Reads(1, Sixes), "");
+    EXPECT_EQ(party.host.CountLogged(WholeGameSent), 2) << "the calls alone must keep the devices right";
+}
+
+TEST(SharedSheetTest, AChangeOfGameTypeReachesAllAndAnEntryGoesToItsPlayersSheet) {
+    Party party;
+    party.Gather();
+    party.host.Call([] { Here().Set([](Yatzy_Settings& settings) { settings.SetGameType(eGameType::MaxiSheet); }); });
+    EXPECT_EQ(party.Differences(), "");
+
+    party.bert.Call([] { Here().Game().ActiveUserIndex = 1; });
+    party.anna.Hold(4, Tower);
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_THAT(party.bert.Sheets().split('\n')[5].toStdString(), testing::HasSubstr("21="));
+}
+
+TEST(SharedSheetTest, ADeviceThatCallsCannotKeepRightGetsTheWholeGameAgain) {
+    Party party({.players = 3});
+    party.host.Call([] {
+        Here().Rename(2, "Resting");
+        Here().Set([](Yatzy_Settings& settings) { settings.SetNumberOfPlayers(2); });
+        Here().TapName(0);
+        Here().Hold(0, Twos);
+    });
+    party.Gather();
+
+    Undo(party.host);  // of an entry from before the others joined
+    EXPECT_EQ(party.Differences(), "");
+    EXPECT_EQ(party.anna.Reads(0, Twos), "");
+
+    party.host.Call([] { Here().Set([](Yatzy_Settings& settings) { settings.SetNumberOfPlayers(3); }); });
+    EXPECT_EQ(party.Differences(), "");
+
+    party.anna.Call([] { Here().Cell(0, Chance).SetValue(11); });
+    party.bert.Call([] { Here().Cell(0, Chance).SetValue(22); });
+    EXPECT_EQ(party.Differences(), "");
+    Undo(party.host);
+    EXPECT_EQ(party.Differences(), "");
+}
+
+TEST(SharedSheetTest, ADeviceGetsItsOwnGameBackHoweverTheLinkEnds) {
+    Party party({.type = eGameType::MaxiSheet, .players = 5});
+    party.host.Call([] { Here().TapName(4); });
+    party.anna.Hold(0, Fifths);
+    party.bert.Hold(0, Threes);
+    const QString annas = party.anna.Sheets();
+    const QString berts = party.bert.Sheets();
+    party.StartHosting();
+
+    const std::function<void()> endings[] = {
+        [&] {
+            party.anna.OpenConnectDialog();
+            EXPECT_TRUE(party.anna.Shows("Connected to Kitchen"));
+            party.anna.Press("MultiUser_Disconnect");
+            party.anna.CloseDialog();
+        },
+        [&] {
+            ASSERT_TRUE(party.WaitUntil([&] { return party.host.Shows("Anna"); }));
+            party.host.Call([] { Here().Tap(Here().Named("drop")); });
+            party.host.Press("Button_No");
+            party.Wait(0.5);
+            EXPECT_TRUE(party.anna.IsJoined());
+            party.host.Call([] { Here().Tap(Here().Named("drop")); });
+            party.host.Press("Button_Yes");
+        },
+        [&] {
+            party.host.Press("MultiUser_StopAdvertise");
+            party.host.Press("MultiUser_Advertise");
+        },
+    };
+    for (const auto& end : endings) {
+        party.Join(party.anna);
+        EXPECT_EQ(party.Differences(), "");
+        end();
+        ASSERT_TRUE(party.WaitUntil([&] { return !party.anna.IsJoined() && party.host.Shows("MultiUser_NoClients"); }));
+        EXPECT_EQ(party.anna.Sheets(), annas);
+    }
+
+    party.Join(party.anna);
+    party.Join(party.bert);
+    party.bert.Kill();
+    party.host.Kill();
+    ASSERT_TRUE(party.WaitUntil([&] { return !party.anna.IsJoined(); }));
+    EXPECT_EQ(party.anna.Sheets(), annas);
+    // Whose turn it is has never been stored.
+    RemotePad restarted("Bert", 1, nullptr, party.bert.DataFolder());
+    EXPECT_EQ(restarted.Sheets().section('\n', 1), berts.section('\n', 1));
+}
+
+TEST(SharedSheetTest, ADeviceStaysOutWhenTheHostHasClosedOrItsOwnGameCannotBeParked) {
+    Party party;
+    party.anna.Hold(0, Fifths);
+    const QString annas = party.anna.Sheets();
+    const auto expectRefusal = [&] {
+        party.anna.Press(Party::JoinCaption);
+        ASSERT_TRUE(party.WaitUntil([&] { return party.anna.Shows("MultiUser_JoinFailed_Header"); }));
+        party.anna.Press("Button_OK");
+        EXPECT_EQ(party.anna.Sheets(), annas);
+        EXPECT_EQ(party.host.CountLogged(WholeGameSent), 0);
+    };
+
+    party.StartHosting();
+    party.FindHost(party.anna);
+    party.host.CloseDialog();
+    expectRefusal();
+
+    // A game with a file that cannot be read cannot be parked.
+    party.host.OpenConnectDialog();
+    party.FindHost(party.anna);
+    QDir(party.anna.DataFolder()).mkdir("sheetplayer5.dat");
+    expectRefusal();
+    EXPECT_THAT(party.anna.TakeErrors(), testing::Not(testing::IsEmpty()));
+}
+
+}  // namespace
