@@ -4,8 +4,12 @@
 #include "game/ActiveTurn.h"
 #include "game/GameController_Game.h"
 #include "net/MyNetworkManager.h"
+#include "net/dialog/ConnectNews.h"
 #include "net/dialog/GameController_ConnectModalPanel.h"
 #include "settings-dialog/GameController_SettingsModalPanel.h"
+#include "settings-dialog/SettingsNews.h"
+#include "settings-dialog/tutorials/GameController_DiceTutorial.h"
+#include "settings-dialog/tutorials/GameController_NetworkTutorial.h"
 
 void Wiring::Awake() {
     GameRouter::Provide(MyNetworkManager::Instance());
@@ -21,4 +25,8 @@ void Wiring::Awake() {
        [] { GameController_SettingsModalPanel::Instance()->OpenSettingsPanel(); });
     On(GameController_Game::Instance(), &GameController_Game::ConnectRequested,
        [] { GameController_ConnectModalPanel::Instance()->OpenPanel(); });
+    On(SettingsNews::Current(), &SettingsNews::DiceTutorialRequested,
+       [] { GameController_DiceTutorial::Instance()->StartTutorial(); });
+    On(ConnectNews::Current(), &ConnectNews::NetworkTutorialRequested,
+       [] { GameController_NetworkTutorial::Instance()->StartTutorial(); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dice/board/GameController_DiceThrower.h"
+#include "game/BackKey.h"
 #include "game/GameRouter.h"
 #include "game/history/History.h"
 #include "game/menu/GameController_Menu.h"
@@ -125,10 +126,13 @@ void GameController_Game::HandleChanges() {
 }
 
 void GameController_Game::CheckBackKey() {
-    if (Scene::Current().BackPressed()) {
-        Guarded("VelmorrinV2: GameController_Game.Update Application.Quit exception ({0})",
-                [] { Scene::Current().Hardware().Quit(); });
-    }
+    if (!Scene::Current().BackPressed())
+        return;
+    // A copy, since a tutorial that stops gives the key back.
+    if (const std::function<void()> stopTutorial = BackKey::Current().insteadOfQuitting)
+        return stopTutorial();
+    Guarded("VelmorrinV2: GameController_Game.Update Application.Quit exception ({0})",
+            [] { Scene::Current().Hardware().Quit(); });
 }
 
 void GameController_Game::CheckGameTypeChanged() {

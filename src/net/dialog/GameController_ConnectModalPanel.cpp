@@ -6,6 +6,7 @@
 #include "look/help/HelpPages.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "net/MyNetworkManager.h"
+#include "net/dialog/ConnectNews.h"
 #include "net/dialog/GameController_ConnectedClientEntry.h"
 #include "net/discovery/MyNetworkDiscovery.h"
 #include "net/player/Player.h"
@@ -51,6 +52,10 @@ void Panel::Awake() {
     On(popup, &PopupView::dismissed, &Panel::Button_Close_Pressed);
     On(closeButton, &UiButton::Clicked, &Panel::Button_Close_Pressed);
     On(helpButton, &UiButton::Clicked, &Panel::Button_Help_Click);
+    On(tutorialButton, &UiButton::Clicked, [this] {
+        HandleChangedName();
+        emit ConnectNews::Current()->NetworkTutorialRequested();
+    });
     On(advertiseButton, &UiButton::Clicked, &Panel::Button_StartServer_Click);
     On(stopAdvertiseButton, &UiButton::Clicked, &Panel::Button_StopServer_Click);
     On(disconnectButton, &UiButton::Clicked, &Panel::Button_DisconnectFromServer_Click);

@@ -19,6 +19,7 @@ class GameController_ConnectModalPanel : public ModalPanel, public Singleton<Gam
     SCREEN_OBJECT(UiScrollView, scrollView)
     SCREEN_OBJECT(UiInputField, nameField)
     SCREEN_OBJECT(QQuickItem, buttonsPanel)
+    SCREEN_OBJECT(UiButton, tutorialButton)
     SCREEN_OBJECT(UiButton, helpButton)
     SCREEN_OBJECT(UiButton, closeButton)
 

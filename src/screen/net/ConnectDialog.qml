@@ -34,6 +34,7 @@ Dialog {
         rightPadding: -10
         spacing: 4
 
+        IconButton { id: tour; objectName: "tutorial"; drawing: "tutorial" }
         IconButton { id: help; objectName: "help"; drawing: "help" }
         IconButton { id: close; objectName: "close"; drawing: "close" }
     }
@@ -43,6 +44,7 @@ Dialog {
         scrollView: scroll
         nameField: name
         buttonsPanel: buttons
+        tutorialButton: tour
         helpButton: help
         closeButton: close
         connectPanel: idlePage

@@ -105,4 +105,8 @@ Item {
         source: "../dialogs/ConfirmationDialog.qml"
         provides: ["GameController_GenericConfirmationModalPanel"]
     }
+    Deferred {
+        source: "../tutorials/Tutorials.qml"
+        provides: ["GameController_DiceTutorial", "GameController_NetworkTutorial"]
+    }
 }
