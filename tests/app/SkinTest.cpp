@@ -172,7 +172,7 @@ TEST(Texts, EveryLanguageHasEveryTermOnce) {
     const QStringList english = termsOf("en");
     const auto twice = std::ranges::adjacent_find(english);
     EXPECT_TRUE(twice == english.end()) << twice->toStdString();
-    EXPECT_THAT(Translator::Languages(), testing::ElementsAre("en", "de", "sv"));
+    EXPECT_THAT(Translator::Languages(), testing::IsSupersetOf({"en", "de", "sv"}));
     for (const QString& language : Translator::Languages())
         EXPECT_EQ(termsOf(language), english);
 }

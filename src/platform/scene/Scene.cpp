@@ -8,13 +8,10 @@
 #include "platform/link/Link.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Deferred.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Stage.h"
 
 namespace {
-constexpr int FrameMilliseconds = 16;
-// After a stall the app goes on from where it was, instead of racing to catch up.
-constexpr double LongestFrame = 0.25;
-
 Scene* current = nullptr;
 }  // namespace
 
@@ -60,18 +57,8 @@ QDateTime Scene::Now() const {
 }
 
 void Scene::Run() {
-    connect(&frameTimer, &QTimer::timeout, this, [this] {
-        const double seconds = double(wallClock.nsecsElapsed()) / 1e9;
-        wallClock.restart();
-        Step(std::min(seconds, LongestFrame));
-    });
-    frameTimer.setTimerType(Qt::PreciseTimer);
     Step(0);
-    const auto start = [this] {
-        wallClock.start();
-        frameTimer.start(FrameMilliseconds);
-    };
-    connect(&Screen(), &QQuickWindow::frameSwapped, this, start, Qt::SingleShotConnection);
+    new FrameLoop(*this);
     Screen().show();
 }
 
