@@ -22,7 +22,8 @@ struct Keepsakes {
 /// An evening of entering, saving, visiting a host, loading and finishing, which can be played again with faults.
 class Evening : public testing::Test {
 protected:
-    static constexpr int Players = 3;
+    /// A fuller table, of up to six, makes for more file operations and a longer test.
+    const int Players = qEnvironmentVariable("VELMORRIN_EVENING_PLAYERS", "3").toInt();
     static constexpr size_t Steps = 9;
     using Hook = std::function<void(DataFolder::eOperation, const QString& file)>;
 

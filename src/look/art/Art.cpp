@@ -10,6 +10,7 @@
 namespace {
 
 constexpr double EdgeWidth = 4;
+constexpr QColor Ruling(0, 0, 0, 44);  // what shows between the cells
 
 /// The length nearest to `units` that is a whole number of pixels, and at least one.
 double Crisp(const QPainter& painter, double units) {
@@ -76,9 +77,12 @@ Sprite Art::Cell(QColor fill, int depth, QColor stripe, bool line) {
                 const double before = depth > 2 ? Crisp(painter, depth / 12.0) : 0;
                 const QRectF tile = QRectF({}, size).adjusted(before, before, -after, -after);
                 const double radius = depth * 0.8;
+                painter.fillRect(QRectF({}, size), Ruling);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
                 for (const QBrush& coat : {QBrush(fill), QBrush(Bevel(tile, depth))}) {
                     painter.setBrush(coat);
                     painter.drawRoundedRect(tile, radius, radius);
+                    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
                 }
                 painter.setClipRect(tile.adjusted(0, tile.height() - Crisp(painter, EdgeWidth), 0, 0));
                 painter.setBrush(stripe);

@@ -11,6 +11,10 @@ CellView {
     property real sideRoom: 0
     property real footRoom: 0
 
+    readonly property real labelSize: Math.min(25, width / 6.4, height * 0.64)
+    // An upper sum with its distance to par is long, and gets one size for the whole row.
+    readonly property real valueSize: Math.min(33, height * 0.76, value.text.includes("(") ? width / 4.9 : width)
+
     image: ground
     label: value
     marker: piece
@@ -34,7 +38,7 @@ CellView {
         height: cell.height - 3 - cell.footRoom
         alignment: Qt.AlignHCenter
         wrap: cell.isLabel
-        fontSize: cell.largeFontSize || (cell.isLabel ? Math.min(25, cell.width / 6.2, cell.height * 0.64) : Math.min(33, cell.height * 0.76))
+        fontSize: cell.largeFontSize || (cell.isLabel ? cell.labelSize : cell.valueSize)
         minFontSize: cell.isLabel ? 11 : 13
         weight: cell.isSum ? Font.Bold : cell.isLabel ? Font.Medium : Font.DemiBold
     }
