@@ -1,9 +1,27 @@
 #include "game/ActiveTurn.h"
 
+#include "dice/DiceRouter.h"
 #include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/modes/ScoringMode.h"
+#include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
+
+void ActiveTurn::Awake() {
+    On(GameController_Game::Instance(), &GameController_Game::GameReplaced, &ActiveTurn::StartAfresh);
+}
+
+void ActiveTurn::StartAfresh() {
+    GameController_DiceThrower& board = *GameController_DiceThrower::Instance();
+    if (board.rollState.EState != RollState::eState::WaitingForFirstRoll) {
+        DiceRouter::Current().ResetOwner();
+        board.InitDiceThrower();
+    }
+    // Only after a real throw, since the first scoring fixes the table of maxima for the whole run.
+    if (GetThrowResult::GetValue(eCellType::Chance) > 0)
+        GetThrowResult::Init({});
+    HideSuggestions();
+}
 
 void ActiveTurn::ShowSuggestions(bool onRoundEnd) {
     const GameController_DiceThrower& board = *GameController_DiceThrower::Instance();

@@ -22,6 +22,8 @@ class ActiveTurn : public Component, public Singleton<ActiveTurn>, public DiceTu
 public:
     using Component::Component;
 
+    void Awake() override;
+
     /// Handed in by the app.
     ComputerPlayer* computer = nullptr;
 
@@ -31,4 +33,8 @@ public:
     void DecreaseSavedThrows() override;
     bool AI_Running() const override { return computer && computer->IsPlaying(); }
     void ShowPauseQuestion() override { computer->ShowPauseQuestion(); }
+
+private:
+    /// Nothing of a round is carried over into another game: no dice, no marks and no scores.
+    void StartAfresh();
 };

@@ -106,6 +106,8 @@ void GameController_Game::Update() {
 
 void GameController_Game::HandleChanges() {
     CheckGameTypeChanged();
+    if (RowOrderChanged)
+        Log::Line("VelmorrinV2: GameController_Game.Update.CheckRowOrderChanged");
     for (bool* flag : {&BackgroundChanged, &SettingsChanged, &NumberOfPlayersChanged, &SkinChanged,
                        &RightHeaderVisibilityChanged, &RowOrderChanged, &TextSizeChanged, &DiceVisibilityChanged})
         PageChanged |= Take(*flag);
@@ -158,6 +160,7 @@ void GameController_Game::CheckActivePlayerChanged() {
     ActivePlayerChanged = ActivePlayerChangedFromNetwork = false;
     PageChanged = true;
     GameController_DiceThrower::Instance()->SetRollAllowed(true);
+    HideSuggestions();
     if (GameController_Users::Instance()->columnsInMemory[ActiveUserIndex].IsAI())
         emit ComputerTurnBegan();
 }

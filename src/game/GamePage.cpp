@@ -3,6 +3,7 @@
 #include "game/modes/ScoringMode.h"
 #include "look/skins/ActiveSkin.h"
 #include "look/skins/SkinHelper.h"
+#include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
 
 void GameController_Game::CheckPageChanged() {
@@ -14,16 +15,20 @@ void GameController_Game::CheckPageChanged() {
         Log::Line("VelmorrinV2: GameController_Game.Update.CheckPageChanged ");
         Log::Line("VelmorrinV2: GameController_Game.SetGameType [{0}]", settings->GameType());
         SetNumberOfUsers();
+        Log::Line("VelmorrinV2: GameController_Game.SetSizes");
         for (GameController_ColumnOnScreen* column : AllColumns) {
             column->PrepareGameType();
             column->SetLargeText(settings->PersonalizedTextLarge());
         }
-        ApplySkin();
+        Guarded("VelmorrinV2: GameController_Game.ApplySkin exception: {0}", [this] { ApplySkin(); });
         ScoringMode::Current().Redraw();
         if (CheckGameEnded())
             GameEnded(ScoringMode::Current().Results());
         GameController_DiceThrower::Instance()->DiceConfigurationChanged();
         FindRowToUse();
+        // The marks are on the cells, and the player or the rows may have moved.
+        if (GetThrowResult::ShowSuggestions())
+            ScoringMode::Current().ShowSuggestions();
     });
     ItemsToAnimate.clear();
     PageChanged = false;
@@ -35,6 +40,7 @@ void GameController_Game::SetNumberOfUsers() {
     const Yatzy_Settings* settings = Yatzy_Settings::Instance();
     for (GameController_ColumnOnScreen* column : ColumnsOnScreen)
         column->view->setVisible(settings->IsSheet() || column->HasPlayer());
+    Log::Line("VelmorrinV2: GameController_Game.SetHeaderColumnVisibility");
     Headers[1]->view->setVisible(settings->ShowRightHeaderColumn());
 }
 

@@ -5,7 +5,7 @@
 #include "platform/scene/Component.h"
 
 /// Steps through the skins when the user swipes inwards from a header column. Positions are in window pixels.
-class SwipeHandler_HeaderColumn : public Component {
+class SwipeHandler_HeaderColumn : public Component, public Singleton<SwipeHandler_HeaderColumn> {
     Q_OBJECT
     QML_ELEMENT
 
@@ -13,6 +13,8 @@ public:
     using Component::Component;
     void Awake() override;
     void Update() override;
+    /// The press that is under way has another meaning.
+    void IgnoreGesture() { IgnoreSwipe = true; }
 
 private:
     void Begin(QPointF position);

@@ -11,6 +11,7 @@
 #include "game/modes/ScoringMode.h"
 #include "pad/DicePad.h"
 #include "platform/scene/Stage.h"
+#include "storage/saves/BackupRestore.h"
 
 using enum eCellType;
 using testing::IsEmpty;
@@ -151,8 +152,80 @@ TEST(DiceBoard, SwitchingDiceOffInMidRoundGivesTheWholeSheetBack) {
     pad.Set([](Yatzy_Settings& settings) { settings.SetInAppDicePlay(false); });
     EXPECT_FALSE(pad.Game().diceCamera->isVisible());
     EXPECT_EQ(pad.Game().gamePanel->size(), pad.Root()->size());
+    EXPECT_FALSE(ShowsSuggestions(pad, 0));
     pad.Hold(0, Sixes);
     EXPECT_EQ(pad.Reads(0, Sixes), "18");
+}
+
+TEST(DiceBoard, NothingOfARoundIsCarriedIntoAnotherGame) {
+    const std::map<QString, std::function<void(DicePad&)>> ways{
+        {"new game",
+         [](DicePad& pad) {
+             pad.Menu("new game");
+             pad.Press("Button_Yes");
+         }},
+        {"load",
+         [](DicePad& pad) {
+             BackupRestore::RestoreGame("Earlier", true, true);
+             pad.Game().GameTypeChanged = true;
+         }},
+        {"six dice", [](DicePad& pad) { pad.Set([](Yatzy_Settings& rules) { rules.SetGameType(eGameType::Maxi); }); }},
+        {"sheets",
+         [](DicePad& pad) { pad.Set([](Yatzy_Settings& rules) { rules.SetGameType(eGameType::YatzySheet); }); }},
+    };
+    for (const auto& [way, replaceGame] : ways) {
+        SCOPED_TRACE(way.toStdString());
+        DicePad pad(eGameType::Yatzy, 2);
+        ASSERT_TRUE(BackupRestore::BackupGame("Earlier"));
+        pad.Throw();
+        ASSERT_TRUE(ShowsSuggestions(pad, 0));
+
+        replaceGame(pad);
+        pad.Wait(0.1);
+        EXPECT_TRUE(pad.Shows("Throw 1"));
+        EXPECT_TRUE(pad.Board().AllPhysDieSaved());
+        EXPECT_FALSE(ShowsSuggestions(pad, 0));
+        pad.Hold(0, Chance);
+        EXPECT_EQ(pad.Reads(0, Chance), "") << "nothing has been thrown in this game";
+    }
+}
+
+TEST(DiceBoard, ANewGameCanBeThrownThoughTheLastEntryLeftTheTurnWhereItWas) {
+    DicePad pad(eGameType::Yatzy, 2);
+    pad.Set([](Yatzy_Settings& settings) { settings.SetAutoAdvance(Yatzy_Settings::AutoAdvanceNever); });
+    pad.FillSheet();
+    pad.Tap(pad.Named("close"));
+    pad.TapUndoButton();
+    pad.Press("Button_Yes");
+    EXPECT_TRUE(pad.Shows("Throw 1"));
+}
+
+TEST(DiceBoard, SuggestionsMoveWithTheirPlayerAndEndWithTheTurn) {
+    DicePad pad(eGameType::Yatzy, 3);
+    const auto playTurn = [&] {
+        pad.Throw();
+        pad.Take();
+        ASSERT_TRUE(ShowsSuggestions(pad, pad.ActivePlayer()));
+    };
+    playTurn();
+    pad.DragPlayer(0, 1);
+    EXPECT_FALSE(ShowsSuggestions(pad, 0));
+    EXPECT_TRUE(ShowsSuggestions(pad, 1));
+
+    pad.Hold(1, Chance);
+    pad.Wait(0.1);
+    playTurn();
+    pad.TapUndoButton();
+    pad.Press("Button_Yes");
+    EXPECT_FALSE(ShowsSuggestions(pad, 2));
+    EXPECT_FALSE(ShowsSuggestions(pad, 1));
+
+    pad.TapName(2);
+    playTurn();
+    for (const int players : {2, 3})
+        pad.Set([&](Yatzy_Settings& settings) { settings.SetNumberOfPlayers(players); });
+    EXPECT_FALSE(ShowsSuggestions(pad, 2));
+    EXPECT_FALSE(ShowsSuggestions(pad, 0));
 }
 
 TEST(DiceBoard, ItsTextsFitInEveryLanguageAndOrientation) {

@@ -186,4 +186,14 @@ TEST(Orientation, TheScreenTurnsUnlessTheSystemForbidsIt) {
     }
 }
 
+TEST(Skins, DraggingANameFromTheEdgeMovesThePlayerAndIsNoSwipe) {
+    Pad pad(eGameType::Yatzy, 3);
+    pad.Set([](Yatzy_Settings& settings) { settings.SetShowRightHeaderColumn(false); });
+    pad.Rename(2, "Ada");
+    const std::vector<QString> skins = pad.Settings().PlayerSkin();
+    pad.DragPlayer(2, 0);
+    EXPECT_EQ(pad.NameOf(0), "Ada");
+    EXPECT_EQ(pad.Settings().PlayerSkin(), skins);
+}
+
 }  // namespace

@@ -40,6 +40,7 @@ void GameController_Sheet::SetName(int player, const QString& name, bool) {
 }
 
 void GameController_Sheet::MovePlayer(int fromIndex, int toIndex) {
+    Log::Line("VelmorrinV2: GameController_Sheet.Switch");
     Move(userSheetsInMemory, fromIndex, toIndex);
     for (int slot = 0; InMemory_Sheet & sheet : userSheetsInMemory)
         sheet.SetIndex(slot++);
@@ -113,6 +114,7 @@ void GameController_Sheet::RefreshNames() {
 }
 
 void GameController_Sheet::ShowAllSheetSummaries() {
+    Log::Line("VelmorrinV2: GameController_Sheet.ShowAllSheetSummaries");
     for (const GameController_ColumnOnScreen* column : Columns()) {
         const InMemory_Sheet& sheet = userSheetsInMemory[column->PlayerIndex()];
         GameController_Item* total = column->GetItem(eCellType::SheetSummary);
@@ -123,10 +125,12 @@ void GameController_Sheet::ShowAllSheetSummaries() {
 }
 
 void GameController_Sheet::ShowColumnMultipliers() {
+    Log::Line("VelmorrinV2: GameController_Sheet.ShowColumnMultipliers");
     std::ranges::for_each(Columns(), &GameController_ColumnOnScreen::ShowMultiplier);
 }
 
 void GameController_Sheet::ShowRegisteredThrows() {
+    Log::Line("VelmorrinV2: GameController_Sheet.CalculateAndShowRegisteredThrows");
     const auto entriesOf = [this](int player) { return userSheetsInMemory[player].GetRegisteredThrows(); };
     for (GameController_ColumnOnScreen* column : Columns())
         column->ShowRegisteredThrows(entriesOf(column->PlayerIndex()));

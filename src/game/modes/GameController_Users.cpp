@@ -132,17 +132,20 @@ void GameController_Users::Redraw() {
     CalculateLeader();
     ShowRegisteredThrows();
     ShowSavedThrows();
+    Log::Line("VelmorrinV2: GameController_User.ShowUserColumns ");
     for (const int player : Players())
         OnScreen(player).ShowColumn(columnsInMemory[player]);
     SaveIfDirty();
 }
 
 void GameController_Users::RefreshNames() {
+    Log::Line("VelmorrinV2: GameController_User.RefreshNames ");
     for (const int player : Players())
         OnScreen(player).ShowName(columnsInMemory[player].Name(), columnsInMemory[player].IsAI());
 }
 
 void GameController_Users::ShowRegisteredThrows() {
+    Log::Line("VelmorrinV2: GameController_User.ShowRegisteredThrows ");
     for (const int player : Players())
         OnScreen(player).ShowRegisteredThrows(columnsInMemory[player].NumberOfRegisteredItems());
 }

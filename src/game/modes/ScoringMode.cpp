@@ -89,11 +89,15 @@ int ScoringMode::SetSavedThrows(int count) {
 }
 
 void ScoringMode::ShowSavedThrows() {
+    Log::Line(Yatzy_Settings::Instance()->IsSheet() ? "VelmorrinV2: GameController_Sheet.ShowSavedThrows"
+                                                    : "VelmorrinV2: GameController_User.ShowSavedThrows ");
     for (GameController_ColumnOnScreen* column : GameController_Game::Instance()->ColumnsOnScreen)
         column->ShowSavedThrows(GetSavedThrows(column->PlayerIndex()));
 }
 
 void ScoringMode::ShowSummaries() {
+    if (Yatzy_Settings::Instance()->IsSheet())
+        Log::Line("VelmorrinV2: GameController_Sheet.ShowAllColumnSummaries");
     for (const GameController_ColumnOnScreen* column : GameController_Game::Instance()->ColumnsOnScreen) {
         for (GameController_Item* item : column->gameItems) {
             if (item->CellCategory == eCellCategory::TotalSummary)

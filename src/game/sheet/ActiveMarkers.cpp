@@ -26,6 +26,7 @@ Sprite FramePiece(Qt::Edges edges, Qt::Edges topCorners = {}) {
 }  // namespace
 
 void ActiveMarkers::ShowIndentImages() {
+    Log::Line("VelmorrinV2: GameController_User.ShowIndentImagesOnly ");
     const bool isRestricted = Yatzy_Settings::Instance()->AllowEntryInActivePlayerColumnOnly();
     for (GameController_ColumnOnScreen* column : GameController_Game::Instance()->AllColumns) {
         const auto piece = [&](Qt::Edges closedEnds) {

@@ -102,10 +102,14 @@ void GameController_Item::AnimateChange() {
     using enum TextClip::eClip;
     const bool twice = std::exchange(AnimateTwice, false);
     const auto swap = [this] { view->label->SetText(DisplayValue()); };
+    const auto play = [this](const char* kind, TextClip::eClip clip, std::function<void()> atSwap) {
+        Log::Line("VelmorrinV2: GameController_Item.Update Start NetworkChange {0} ({1})", kind, CellType);
+        changeAnimation.Play(view->label, clip, std::move(atSwap));
+    };
     if (!view->label->Text().isEmpty())
-        changeAnimation.Play(view->label, CurrentValue ? NetworkChangeChange : NetworkChangeReverse, swap);
+        CurrentValue ? play("Change", NetworkChangeChange, swap) : play("Reverse", NetworkChangeReverse, swap);
     else if (CurrentValue)
-        changeAnimation.Play(view->label, twice ? AIChange : NetworkChangeForward);
+        play("Forward", twice ? AIChange : NetworkChangeForward, {});
 }
 
 void GameController_Item::ShowValue() {

@@ -22,7 +22,7 @@ void LongPress::Begin() {
         return;
     holding = Scene::Current().Tasks().After(durationThreshold, this, [this] {
         isPointerDown = false;
-        OnHold();
+        Guarded("VelmorrinV2: LongPressEventTrigger.Update exception: {0}", [this] { OnHold(); });
     });
 }
 

@@ -5,11 +5,28 @@
 #include "game/GameRouter.h"
 #include "game/Sound.h"
 #include "game/modes/ScoringMode.h"
+#include "look/SwipeHandler_HeaderColumn.h"
 #include "rules/settings/Yatzy_Settings.h"
+
+namespace {
+
+void Switch(int fromIndex, int toIndex) {
+    Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnPointerUp Switch {0} users",
+              Yatzy_Settings::Instance()->IsSheet() ? "sheet" : "standard");
+    ScoringMode::Current().Switch(fromIndex, toIndex);
+    GameRouter::Current().SwitchColumns(fromIndex, toIndex);
+}
+
+}  // namespace
 
 LongPressEventTrigger_Name::LongPressEventTrigger_Name(GameController_ColumnOnScreen* column)
     : LongPress(column->nameCell, column), column(column) {
-    On(column->name, &UiInputField::ValueChanged, [this] { saveValueOnDeselect = true; });
+    // A name can lie at the window's edge, where dragging it would pass for a swipe.
+    On(column->nameCell, &UiPressArea::PointerDown, [] { SwipeHandler_HeaderColumn::Instance()->IgnoreGesture(); });
+    On(column->name, &UiInputField::ValueChanged, [this](const QString& value) {
+        Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnValueChanged ({0})", value);
+        saveValueOnDeselect = true;
+    });
     On(column->name, &UiInputField::EditEnded, &LongPressEventTrigger_Name::OnDeselect);
 }
 
@@ -25,17 +42,19 @@ const GameController_ColumnOnScreen* LongPressEventTrigger_Name::GetUserPanel(QP
         if (other->HasPlayer() && AreaIn(column->nameCell, other->view).contains(position))
             return other;
     }
+    Log::Line("VelmorrinV2: LongPressEventTrigger_Name.GetUserPanel NOT found");
     return nullptr;
 }
 
 void LongPressEventTrigger_Name::OnPointerUp(QPointF position, bool) {
-    const GameController_ColumnOnScreen* target = GetUserPanel(position);
-    if (!target || !column->HasPlayer())
-        return;
-    if (target == column)
-        return OnTap();
-    ScoringMode::Current().Switch(column->PlayerIndex(), target->PlayerIndex());
-    GameRouter::Current().SwitchColumns(column->PlayerIndex(), target->PlayerIndex());
+    Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnPointerUp:Start");
+    Guarded("VelmorrinV2: LongPressEventTrigger_Name.OnPointerUp exception: {0}", [&] {
+        const GameController_ColumnOnScreen* target = GetUserPanel(position);
+        if (!target || !column->HasPlayer())
+            return Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnPointerUp:to or from == null");
+        target == column ? OnTap() : Switch(column->PlayerIndex(), target->PlayerIndex());
+    });
+    Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnPointerUp:End");
 }
 
 void LongPressEventTrigger_Name::OnTap() {
@@ -46,6 +65,7 @@ void LongPressEventTrigger_Name::OnTap() {
 }
 
 void LongPressEventTrigger_Name::OnDeselect(const QString& name) {
+    Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnEndEdit");
     if (!std::exchange(saveValueOnDeselect, false))
         return Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnDeselect - no save");
     Log::Line("VelmorrinV2: LongPressEventTrigger_Name.OnDeselect ({0})", name);

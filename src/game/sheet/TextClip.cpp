@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/scene/Scene.h"
+#include "platform/text/Log.h"
 
 namespace {
 
@@ -48,7 +49,11 @@ void TextClip::Play(UiText* text, eClip clip, std::function<void()> swap) {
     motion = tasks.Tween(
         duration, QEasingCurve::Linear, text,
         [=](float progress) { text->setScale(ScaleAt(keys, progress * duration)); },
-        [text] { text->setSmooth(false); });
+        [text, clip] {
+            text->setSmooth(false);
+            if (clip != eClip::Pulse)
+                Log::Line("VelmorrinV2: GameController_Item.Update Animation end");
+        });
 
     const auto vanished = std::ranges::find(keys, 0, &Key::scale);
     if (swap && vanished != keys.end())
