@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <filesystem>
 
 #include "game/modes/GameController_Sheet.h"
@@ -15,7 +14,7 @@ std::optional<Pad> pad;
 
 void StartApp(const QString& name, quint32 seed, qint64 hostProcess, const QString& dataFolder) {
     pad.emplace(Pad::Unstarted, seed);
-    qAddPostRoutine([] { pad.reset(); });
+    Subprocess::AtEnd([] { pad.reset(); });
     pad->device.name = name;
     pad->network.broadcastTargets = QList{LoopbackAddress(hostProcess)};
     if (!dataFolder.isEmpty())

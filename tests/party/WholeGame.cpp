@@ -40,6 +40,7 @@ bool WholeGame::Play() {
     for (int turn = 0; turn < MostTurns && !HasEnded(&party.host); ++turn) {
         if (!(IsComputersTurn(party.host) ? WatchComputer() : PlayTurn(turn >= killingTurn && killingTurn >= 0)))
             return false;
+        party.Wait(0.1);  // the end of a game is found in the frame after its last entry
         const auto isReady = [&] { return party.host.Round() == WaitingForFirstRoll || HasEnded(&party.host); };
         if (!party.WaitUntil(isReady))
             return false;

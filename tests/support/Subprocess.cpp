@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLocalServer>
 #include <optional>
 
@@ -10,6 +11,8 @@ namespace {
 constexpr auto ChannelVariable = "VELMORRIN_TEST_CHANNEL";
 // Only a process that hangs takes this long, however busy the machine.
 constexpr int PatienceMilliseconds = 300'000;
+
+void (*atEnd)() = [] {};
 
 /// Both processes run one program, so a function lies equally far from this one in both, wherever they are loaded.
 qintptr Landmark() {
@@ -55,7 +58,12 @@ int Subprocess::Serve() {
         }
         Write(channel, Pack(testing::Test::HasFailure(), result));
     }
-    return 0;
+    atEnd();
+    return testing::Test::HasFailure() ? 1 : 0;
+}
+
+void Subprocess::AtEnd(void (*tidyUp)()) {
+    atEnd = tidyUp;
 }
 
 Subprocess::Subprocess() {
@@ -65,7 +73,8 @@ Subprocess::Subprocess() {
     environment.insert(ChannelVariable, server.fullServerName());
     environment.insert("TMPDIR", temporaryFiles.path());
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(temporaryFiles.filePath("output"));
     process.start("/proc/self/exe", {});
     if (!process.waitForStarted(PatienceMilliseconds) || !server.waitForNewConnection(PatienceMilliseconds))
         throw std::runtime_error("the other process did not start");
@@ -78,7 +87,12 @@ Subprocess::~Subprocess() {
         return;
     channel->abort();
     process.waitForFinished(PatienceMilliseconds);
-    EXPECT_TRUE(!IsRunning() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0);
+    EXPECT_TRUE(!IsRunning() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) << Output();
+}
+
+std::string Subprocess::Output() const {
+    QFile file(temporaryFiles.filePath("output"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
 void Subprocess::Kill() {
@@ -96,6 +110,6 @@ QByteArray Subprocess::Reply() {
         throw std::runtime_error("the other process hangs or has died");
     const auto [hasFailed, result] = Unpack<bool, QByteArray>(*reply);
     if (hasFailed)
-        throw std::runtime_error("the other process has failed");
+        throw std::runtime_error("the other process has failed:\n" + Output());
     return result;
 }

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 #include <tuple>
 
 /// Another process of this very program, which runs functions on request. A process holds one scene, so this is how a
@@ -15,6 +16,8 @@ public:
     /// Whether this process is one of them. Its main function then returns `Serve()`.
     static bool IsRequested();
     static int Serve();
+    /// In such a process: tidies up after the last request, while a failure can still be reported.
+    static void AtEnd(void (*tidyUp)());
 
     Subprocess();
     /// Lets the process end, and fails the test unless it does so cleanly.
@@ -75,6 +78,7 @@ private:
 
     void Request(Entry entry, const QByteArray& arguments);
     QByteArray Reply();
+    std::string Output() const;
 
     QTemporaryDir temporaryFiles;
     QProcess process;
