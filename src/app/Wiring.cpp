@@ -23,6 +23,10 @@ void Wiring::Awake() {
 
     On(GameController_Game::Instance(), &GameController_Game::SettingsRequested,
        [] { GameController_SettingsModalPanel::Instance()->OpenSettingsPanel(); });
+    On(MyNetworkManager::Instance(), &MyNetworkManager::LeftHost, [] {
+        if (auto* settingsDialog = GameController_SettingsModalPanel::Existing())
+            settingsDialog->Prepare();
+    });
     On(GameController_Game::Instance(), &GameController_Game::ConnectRequested,
        [] { GameController_ConnectModalPanel::Instance()->OpenPanel(); });
     On(SettingsNews::Current(), &SettingsNews::DiceTutorialRequested,

@@ -78,6 +78,7 @@ void MyNetworkManager::TakeRollOwnershipIfOwnerDisconnected() {
         return;
     roundOwner.SetOwner(Player::Local()->Name, Player::Local()->NetID());
     GameController_DiceThrower::Instance()->SetRoundController(true);
+    Player::AnnounceRoundOwner();
 }
 
 void MyNetworkManager::Join(const DiscoveryResponse& host) {

@@ -33,6 +33,8 @@ public:
     void Update() override;
 
     void OpenSettingsPanel();
+    /// Makes the open dialog follow the settings and the skin.
+    void Prepare();
     void ClosePanel() override;
 
     /// The dialog as a joined device sees it, with real values, but deaf to every press. It saves nothing.
@@ -44,8 +46,6 @@ private:
     void AddDieTiles();
     void OpenOn(const UiTab* tab);
     void ShowTab(const UiTab* tab);
-    /// Makes the open dialog follow the settings and the skin.
-    void Prepare();
     void SetPopupPanelSkin();
 
     void OnDieSelected(const QString& materialName);

@@ -108,6 +108,7 @@ TEST(SharedRollTest, DevicesJoinInMidRoundAndTheHostKeepsItsDiceWhenItStops) {
     throwAndJoin(party.anna);  // while the dice move into play
     party.host.TapDie(2);
     throwAndJoin(party.bert);  // while they roll
+    EXPECT_TRUE(party.bert.Shows("Kitchen throws"));
 
     // Both know of the saved throws, so neither ends the round at the third roll.
     party.host.CloseDialog();

@@ -4,6 +4,7 @@
 
 #include "game/history/History.h"
 #include "party/Party.h"
+#include "settings-dialog/GameController_SettingsModalPanel.h"
 
 using enum eCellType;
 
@@ -122,9 +123,15 @@ TEST(SharedSheetTest, ADeviceGetsItsOwnGameBackHoweverTheLinkEnds) {
 
     party.Join(party.anna);
     party.Join(party.bert);
+    const auto areRulesLocked = [] {
+        return GameController_SettingsModalPanel::Instance()->gameSettingsDisabledWhileClient->isVisible();
+    };
+    party.anna.Call([] { emit Here().Game().SettingsRequested(); });
+    EXPECT_TRUE(party.anna.Call(areRulesLocked));
     party.bert.Kill();
     party.host.Kill();
     ASSERT_TRUE(party.WaitUntil([&] { return !party.anna.IsJoined(); }));
+    EXPECT_FALSE(party.anna.Call(areRulesLocked));
     EXPECT_EQ(party.anna.Sheets(), annas);
     // Whose turn it is has never been stored.
     RemotePad restarted("Bert", 1, nullptr, party.bert.DataFolder());

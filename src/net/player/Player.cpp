@@ -39,6 +39,7 @@ const CallTable& Player::Calls() const {
         CALL(ClientCall, RpcButton_Roll_Pressed),
         CALL(ClientCall, RpcEndRoll),
         CALL(ClientCallToAll, RpcDisplayRollState),
+        CALL(ClientCallToAll, RpcDisplayRoundOwner),
         CALL(ClientCall, RpcSetClientSettings),
         CALL(ClientCall, RpcGameEnded),
         CALL(TargetCall, TargetInitializeClient),

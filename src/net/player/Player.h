@@ -66,6 +66,8 @@ public:
     static void HandleWaitingForSync();
     /// On the host: puts every copy of the dice in play exactly where the host's lie.
     static void Teleport();
+    /// On the host: tells every device whose round it is, for those that have not seen the throw.
+    static void AnnounceRoundOwner();
     /// The time that travels with a throw, for the log.
     static qint64 Ticks();
 
@@ -115,6 +117,7 @@ private:
     bool MayThrow(int NumberOfRollsMade) const;
     void RpcButton_Roll_Pressed(const QByteArray& diceState, const QString& deviceName, qint64 ticks);
     void RpcDisplayRollState(int state, int numberOfRolesMade, qint64 ticks);
+    void RpcDisplayRoundOwner(const QString& deviceName);
     void RpcEndRoll();
     void RpcMoveDieToSaveArea(int idx, bool isAuto);
     void RpcMoveDieToPlayArea(int idx, bool isAuto);

@@ -95,8 +95,11 @@ void Player::HandleWaitingForSync() {
     if (Board().rollState.EState != Button_Roll_Pressed_AllDiceInPlayArea)
         return;
     Log::Line("VelmorrinV2: Player.HandleWaitingForSync 1");
-    if (std::ranges::any_of(Guests(), &Player::WaitingForSync))
+    const bool isWaiting = std::ranges::any_of(Guests(), &Player::WaitingForSync);
+    Log::Line("VelmorrinV2: Player.HandleWaitingForSync 2");
+    if (isWaiting)
         return;
+    Log::Line("VelmorrinV2: Player.HandleWaitingForSync 3");
     Teleport();
     Local()->Send<&Player::RpcDisplayRollState>(int(Rolling), Board().rollState.NumberOfRollsMade, Ticks());
     Board().Roll();
@@ -114,6 +117,17 @@ void Player::RpcDisplayRollState(int state, int numberOfRolesMade, qint64 ticks)
     wire::Require(state >= 0 && state <= int(AllRollsMade_AllDiceAtSaveArea), "no state {0}", state);
     if (!IsOnHost())
         Board().SetRollState(RollState::eState(state), numberOfRolesMade);
+}
+
+void Player::AnnounceRoundOwner() {
+    // A round that the host began while it was alone has no owner on record.
+    const RoundOwner& owner = MyNetworkManager::Instance()->roundOwner;
+    Local()->Send<&Player::RpcDisplayRoundOwner>(owner.NetID ? owner.Name : Local()->Name);
+}
+
+void Player::RpcDisplayRoundOwner(const QString& deviceName) {
+    Names::RequireShort(deviceName);
+    Board().DisplayRollState(deviceName);
 }
 
 void Player::CmdEndRoll() {

@@ -100,6 +100,7 @@ void Player::NoteGameSent() {
     // The game has put the device's dice in place, so it has no arrival to report.
     WaitingForSync = false;
     Teleport();
+    AnnounceRoundOwner();
     HandleWaitingForSync();
 }
 
