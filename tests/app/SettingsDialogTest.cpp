@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "StorageDriver.h"
 #include "dice/skins/DieData.h"
 #include "game/GameRouter.h"
 #include "game/history/History.h"
@@ -265,6 +266,26 @@ TEST(SettingsDialog, TheComputersColumnFollowsTheSettingsThroughReloadsAndRestar
         pad.Open();
     }
     EXPECT_EQ(pad.Reads(0, eCellType::Sixes), score);
+}
+
+TEST(SettingsDialog, LeavesThePlayersOfALoadedGameAsTheyWereSaved) {
+    SettingsPad pad;
+    pad.Seat({"A", "B", "C", "D", "E", "F"});
+    SaveAs(pad, "people");
+    pad.InviteComputer();
+    pad.Close();
+    SaveAs(pad, "computer");
+
+    for (const auto& [name, table] : {std::pair("people", "A B C D E F"), {"computer", "A B C D E *"}}) {
+        OpenLoadDialog(pad);
+        pad.Press(name);
+        Confirm(pad);
+        pad.Restart();
+        pad.Open();
+        EXPECT_EQ(pad.Table(), table);
+        EXPECT_EQ(pad.Shown("PlayAgainstDevice"), pad.Table().ends_with('*'));
+        pad.Close();
+    }
 }
 
 TEST(SettingsDialog, TheComputerKeepsAPlaceAtATableOfAnySize) {

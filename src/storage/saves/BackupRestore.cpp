@@ -54,6 +54,19 @@ bool AdoptSettings(const BackupData& backup) {
     return otherType || otherPlayers;
 }
 
+/// A saved game brings its players, the computer too. Were the setting left to disagree, the settings dialog would
+/// seat or unseat the computer in mid-game as it opens. Returns whether the setting changed.
+bool AdoptComputer(const BackupData& backup) {
+    Yatzy_Settings& settings = *Yatzy_Settings::Instance();
+    if (settings.IsSheet() || settings.IsForced())
+        return false;
+    const bool hasComputer = GameFiles::HasComputer(backup.DataFileBackups, settings.NumberOfPlayers());
+    if (hasComputer == settings.PlayAgainstDevice_Active())
+        return false;
+    settings.SetPlayAgainstDevice(hasComputer);
+    return true;
+}
+
 /// Unlike a load, this never rolls back: the files that it replaces are not the user's own.
 void BringBackParkedGame() {
     const QString file = BackupFileName(BackupRestore::ClientFile);
@@ -132,7 +145,9 @@ bool BackupRestore::RestoreGame(const QString& file, bool saveSettings, bool set
         GameFiles::CheckPlayable(backup.DataFileBackups, backup.GameType.value_or(settings.GameType()),
                                  backup.NumberOfPlayers.value_or(settings.NumberOfPlayers()));
         GameFiles::ApplyOrRollBack(backup.DataFileBackups);
-        if (AdoptSettings(backup) && saveSettings)
+        bool settingsChanged = AdoptSettings(backup);
+        settingsChanged |= AdoptComputer(backup);
+        if (settingsChanged && saveSettings)
             settings.Save(false);
         emit News()->GameFilesReplaced();
         if (setLoadedGameInfo)

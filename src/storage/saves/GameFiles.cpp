@@ -1,5 +1,7 @@
 #include "storage/saves/GameFiles.h"
 
+#include <algorithm>
+
 #include "platform/scene/Scene.h"
 #include "platform/text/Log.h"
 #include "rules/score/OnDisk_Column.h"
@@ -58,4 +60,13 @@ void GameFiles::CheckPlayable(const std::vector<SingleFileBackup>& entries, eGam
                 nrbf::Read<OnDisk_Column>(entry.Data);
         }
     }
+}
+
+bool GameFiles::HasComputer(const std::vector<SingleFileBackup>& entries, int players) {
+    for (int slot = 0; slot < players; ++slot) {
+        const auto entry = std::ranges::find(entries, OnDisk_Column::FileName(slot), &SingleFileBackup::FileName);
+        if (entry != entries.end() && entry->Present && nrbf::Read<OnDisk_Column>(entry->Data).IsAI)
+            return true;
+    }
+    return false;
 }

@@ -25,4 +25,7 @@ void ApplyOrRollBack(const std::vector<SingleFileBackup>& entries);
 /// Throws `nrbf::Error` unless every carried file that such a game is played on can be read.
 void CheckPlayable(const std::vector<SingleFileBackup>& entries, eGameType type, int players);
 
+/// Whether the column of one of the first `players` is the computer's. Throws `nrbf::Error`.
+bool HasComputer(const std::vector<SingleFileBackup>& entries, int players);
+
 }  // namespace GameFiles
