@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "game/history/History.h"
+#include "game/menu/Questions.h"
 #include "party/Party.h"
 #include "settings-dialog/GameController_SettingsModalPanel.h"
 
@@ -136,6 +137,22 @@ TEST(SharedSheetTest, ADeviceGetsItsOwnGameBackHoweverTheLinkEnds) {
     // Whose turn it is has never been stored.
     RemotePad restarted("Bert", 1, nullptr, party.bert.DataFolder());
     EXPECT_EQ(restarted.Sheets().section('\n', 1), berts.section('\n', 1));
+}
+
+TEST(SharedSheetTest, WhatWasBegunInTheHostsGameDoesNotEndInTheDevicesOwn) {
+    Party party;
+    party.bert.Hold(0, Threes);
+    party.Gather();
+    party.anna.Call([] { Here().Tap(0, Sixes); });
+    ASSERT_TRUE(party.anna.Shows("DiceButton_Empty"));
+    party.bert.Call([] { Questions::AskForNewGame(); });
+    party.host.Kill();
+    ASSERT_TRUE(party.WaitUntil([&] { return !party.anna.IsJoined() && !party.bert.IsJoined(); }));
+
+    EXPECT_FALSE(party.anna.Shows("DiceButton_Empty"));
+    party.bert.Press("Button_Yes");
+    party.Wait(0.2);
+    EXPECT_EQ(party.bert.Reads(0, Threes), "9");
 }
 
 TEST(SharedSheetTest, ADeviceStaysOutWhenTheHostHasClosedOrItsOwnGameCannotBeParked) {

@@ -36,6 +36,11 @@ void GameController_DiceModalPanel::Awake() {
     On(buttonsPanel, &GameController_DiceButtonPanel::Finished, &ModalPanel::ClosePanel);
     for (const EntryPanel* panel : Panels())
         On(panel, &EntryPanel::Finished, &ModalPanel::ClosePanel);
+    // The cell belongs to a game that is gone: a host has loaded another, or a guest has its own back.
+    On(GameController_Game::Instance(), &GameController_Game::GameReplaced, [this] {
+        if (IsOpen())
+            ClosePanel();
+    });
 }
 
 void GameController_DiceModalPanel::Update() {

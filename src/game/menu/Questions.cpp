@@ -1,6 +1,7 @@
 #include "game/menu/Questions.h"
 
 #include "game/GameController_Game.h"
+#include "game/GameRouter.h"
 #include "game/end/Fireworks.h"
 #include "game/history/History.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
@@ -12,7 +13,10 @@ using Confirmation = GameController_GenericConfirmationModalPanel;
 void Questions::AskForNewGame() {
     Fireworks::StopFireworks();
     GameController_Game* game = GameController_Game::Instance();
-    const auto newGame = [game] { game->NewGame(); };
+    // The link may end behind the question. A Yes about the host's game never clears the device's own.
+    const auto newGame = [game, wasJoined = GameRouter::Current().IsClientConnectedToHost()] {
+        wasJoined == GameRouter::Current().IsClientConnectedToHost() ? game->NewGame() : AskForNewGame();
+    };
     const QString header = Translate("Confirmation_NewGame_Header");
     const QString message = Translate("Confirmation_NewGame_Text");
     const auto askWithOption = [&](Confirmation::Action option, const QString& term) {
