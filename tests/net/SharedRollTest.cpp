@@ -6,6 +6,7 @@
 #include "game/end/GameController_EndGameModalPanel.h"
 #include "game/modes/ScoringMode.h"
 #include "party/WholeGame.h"
+#include "settings-dialog/tutorials/GameController_DiceTutorial.h"
 
 using enum RollState::eState;
 
@@ -171,6 +172,32 @@ TEST(SharedRollTest, OnlyTheHostPlaysTheComputerAndAllSeeItsTurn) {
     EXPECT_EQ(party.anna.CountLogged("Start_AI") + party.bert.CountLogged("Start_AI"), 0);
     EXPECT_EQ(party.anna.CountLogged("RpcEndRoll"), party.anna.CountLogged("RpcButton_Roll_Pressed"));
     EXPECT_EQ(party.anna.CountLogged("Player.TargetInitializeClient"), 1);
+}
+
+TEST(SharedRollTest, TheOthersOnlyWatchTheHostsTutorialAndGetTheGameBackAfterIt) {
+    Party party({.hasDice = true});
+    party.Gather();
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    party.anna.Take();
+    ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
+    party.anna.Hold(0, eCellType::Chance);
+    ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+    const QString game = party.host.Sheets();
+
+    party.host.Call([] { GameController_DiceTutorial::Instance()->StartTutorial(); });
+    party.Wait(0.5);
+    party.anna.Throw();
+    party.Wait(2);
+    EXPECT_EQ(party.host.Round(), WaitingForFirstRoll);
+    EXPECT_EQ(party.Differences(), "");
+
+    party.host.Call([] { GameController_DiceTutorial::Instance()->StopTutorial(); });
+    party.Wait(0.5);
+    EXPECT_EQ(party.bert.Sheets(), game);
+    party.bert.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_EQ(party.Differences(), "");
 }
 
 TEST(SharedRollTest, AWholeGameEndsOnEveryDeviceAndOnlyTheHostRecordsIt) {

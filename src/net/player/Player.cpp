@@ -1,5 +1,6 @@
 #include "net/player/Player.h"
 
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 
 #define CALL(kind, name) RemoteCall::Of<&Player::name>(eCall::kind, "Player." #name)
@@ -86,6 +87,12 @@ bool Player::Accepts(const RemoteCall& call) {
         if (IsOwnedHere() || call.kind != eCall::Command)
             return true;  // it did not come over the network
         wire::Require(hasGame != call.Is<&Player::CmdReportPlayer>(), "a device reports first, and only once");
+        // The others only watch the host's practice round. What they do would leave its tour waiting for ever.
+        const bool isPractice = hasGame && GameController_DiceThrower::Instance()->TutorialRunning;
+        if (isPractice && !call.Is<&Player::CmdReport_DiceSynced>()) {
+            isOutOfStep = true;
+            return false;
+        }
     } else {
         Player* local = Local();
         wire::Require(local, "this device has not been let in");
