@@ -9,6 +9,7 @@
 
 #include "game/history/History.h"
 #include "net/MyNetworkManager.h"
+#include "net/player/Player.h"
 #include "party/WholeGame.h"
 #include "support/TestApplication.h"
 
@@ -68,9 +69,8 @@ double TimeEntry(Party& party, RemotePad& actor, int column, eCellType row) {
 double TimeJoin(Party& party, RemotePad& guest) {
     party.FindHost(guest);
     party.host.Begin([] {
-        const auto served = [] { return Here().lines.filter("Player.CmdReportPlayer").size(); };
-        Here().lines.clear();
-        return RunInRealTime([&] { return served() > 0; });
+        const auto served = [] { return std::ranges::count_if(Player::Guests(), &Player::HasGame); };
+        return RunInRealTime([&, before = served()] { return served() > before; });
     });
     const double milliseconds = guest.Call([] {
         const double pressed = Milliseconds();
@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
     std::vector<double> joins;
     for (int number = 0; number < Games; ++number) {
         Party party(GameNumber(number), number + 1);
+        for (RemotePad* device : {&party.host, &party.anna, &party.bert})
+            device->Call([] { Log::SetEnabled(false); });  // as users have it
         party.StartHosting();
         for (RemotePad* guest : {&party.anna, &party.bert})
             joins.push_back(TimeJoin(party, *guest));
@@ -121,6 +123,8 @@ int main(int argc, char** argv) {
         stuck += !hasEnded;
         diverged += !game.differences.empty();
         fmt::print(stderr, "game {} {}\n{}", number + 1, hasEnded ? "ended" : "is stuck", game.differences);
+        for (RemotePad* device : hasEnded ? std::vector<RemotePad*>() : party.Players())
+            fmt::print(stderr, "{}{}\n", device->Sheets().toStdString(), device->Dice().toStdString());
     }
 
     std::ranges::sort(entries);

@@ -20,6 +20,7 @@ void StartApp(const QString& name, quint32 seed, qint64 hostProcess, const QStri
     if (!dataFolder.isEmpty())
         std::filesystem::copy(dataFolder.toStdString(), pad->Folder().toStdString());
     pad->Restart();
+    Log::SetEnabled(true);  // for `CountLogged`, also in a release build
 }
 
 QString Describe(const InMemory_Column& column) {
