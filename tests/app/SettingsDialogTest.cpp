@@ -343,7 +343,7 @@ TEST(SettingsDialog, TheArrowsGoRoundTheSkinsAndTheDialogWearsEach) {
 }
 
 TEST(SettingsDialog, EachSwatchOpensThePickerOnItsOwnColour) {
-    const std::pair<const char*, QColor (S::*)() const> swatches[]{
+    const std::pair<const char*, QColor (AppearanceSettings::*)() const> swatches[]{
         {"BackgroundColorButton", &S::PersonlizedSkinColor},
         {"TextColorButton", &S::PersonlizedTextColor},
         {"PositiveTextColorButton", &S::PersonlizedTextPositiveColor},

@@ -15,8 +15,8 @@ constexpr QSizeF LandscapeSize(920, 0);
 
 struct PersonalColor {
     const char* term;
-    QColor (Yatzy_Settings::*read)() const;
-    void (Yatzy_Settings::*write)(const QColor&);
+    QColor (AppearanceSettings::*read)() const;
+    void (AppearanceSettings::*write)(const QColor&);
 };
 
 const PersonalColor& SettingOf(ColorTriangle::eObjectToColorize target) {

@@ -65,7 +65,7 @@ void SetPersonalShadow(S& settings, int steps) {
     settings.SetPersonlizedTextShadow(steps != 0);
 }
 
-Setting ColorButton(const char* name, QColor (S::*color)() const, eTarget target) {
+Setting ColorButton(const char* name, QColor (AppearanceSettings::*color)() const, eTarget target) {
     return Setting(name).Tinted(color).Does([target] { ColorTriangle::Instance()->OpenPanel(target); });
 }
 
