@@ -43,7 +43,7 @@ Item {
 
                         required property int index
                         required property string modelData
-                        readonly property bool chosen: index === list.dropdown.value
+                        readonly property bool chosen: index === list.dropdown?.value
 
                         objectName: "option " + index
                         implicitWidth: options.width
