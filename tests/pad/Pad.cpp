@@ -27,10 +27,10 @@ Pad::~Pad() {
     EXPECT_EQ(errors.join('\n').toStdString(), "");
 }
 
-void Pad::Restart() {
+void Pad::Restart(QSize window) {
     Reset();
     Scene::Current().Load("Scene");
-    Resize(Portrait);
+    Resize(window);
     Frame();
     Frame();
 }

@@ -22,7 +22,7 @@ public:
     ~Pad() override;
 
     /// Ends the app, if it runs, and starts it on the same folder.
-    void Restart();
+    void Restart(QSize window = Portrait);
     /// Changes settings behind the dialog's back, saves them, and lets the screen follow.
     void Set(const std::function<void(Yatzy_Settings&)>& change);
 
