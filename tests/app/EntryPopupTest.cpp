@@ -12,10 +12,10 @@ using testing::IsSupersetOf;
 
 namespace {
 
-using Rule = void (Yatzy_Settings::*)(bool);
+using Rule = std::function<void(Yatzy_Settings&, bool)>;
 
-void SwitchOn(Pad& pad, Rule rule) {
-    pad.Set([&](Yatzy_Settings& settings) { (settings.*rule)(true); });
+void SwitchOn(Pad& pad, const Rule& rule) {
+    pad.Set([&](Yatzy_Settings& settings) { rule(settings, true); });
 }
 
 bool IsOpen(const Pad& pad) {
