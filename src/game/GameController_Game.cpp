@@ -36,7 +36,12 @@ void GameController_Game::Awake() {
 
     On(Headers[0]->nameCell, &UiButton::Clicked, &GameController_Game::Button_Menu_Click);
     On(Headers[1]->nameCell, &UiButton::Clicked, &GameController_Game::Button_NewGameOrUndo_Click);
-    On(BackupRestore::News(), &BackupNews::GameFilesReplaced, [] { History::Clear(); });
+    On(BackupRestore::News(), &BackupNews::GameFilesReplaced, [this] {
+        History::Clear();
+        // A name that is being typed belongs to the game that is going.
+        for (GameController_ColumnOnScreen* column : ColumnsOnScreen)
+            column->name->endEdit();
+    });
     On(BackupRestore::News(), &BackupNews::GameFilesWanted, [this] {
         // While a reload is due, the files are ahead of the scores in memory.
         if (!GameTypeChanged)

@@ -41,7 +41,6 @@ public:
     bool CheckGameEnded() override;
     void SetLanguage();
     void SetMenuIcon() { ConnectionStateChanged = true; }
-    void OnConnectionStateChanged() { ConnectionStateChanged = true; }
 
     // GamePage.cpp: the page rebuild.
     /// Cells of the model that another device or the computer has just changed. The next rebuild animates them.

@@ -31,6 +31,7 @@ void Pad::Restart(QSize window) {
     Reset();
     Scene::Current().Load("Scene");
     Resize(window);
+    Log::SetEnabled(true);  // as in a debug build, so that `lines` is the same in every preset
     Frame();
     Frame();
 }

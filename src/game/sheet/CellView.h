@@ -32,7 +32,6 @@ public:
     }
 
     bool IsSuggested() const { return !suggestionText.isEmpty(); }
-    QString SuggestionText() const { return suggestionText; }
     /// An empty text takes the mark away.
     void SetSuggestion(const QString& text, const QColor& color = {}) {
         const bool colorChanged = color.isValid() && Change(suggestionColor, color);

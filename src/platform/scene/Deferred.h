@@ -13,7 +13,6 @@ class Deferred : public QQuickItem {
 
 public:
     bool Provides(const char* className) const { return !isBuilt && provides.contains(QLatin1String(className)); }
-    bool IsBuilt() const { return isBuilt; }
 
     /// Builds the part unless it exists, and wakes and starts its components.
     void Build();

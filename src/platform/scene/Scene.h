@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -121,8 +119,6 @@ private:
     std::optional<QDateTime> startDate;
     double time = 0;
     double deltaTime = 0;
-    QTimer frameTimer;
-    QElapsedTimer wallClock;
     bool backPressed = false;
 
     QString loadedScene;

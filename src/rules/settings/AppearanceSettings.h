@@ -41,8 +41,6 @@ public:
     void SetGenericTextOutline(int value) { data.Appearence.GenericTextOutline = value; }
     int GenericTextShadow() const { return data.Appearence.GenericTextShadow.value_or(30); }
     void SetGenericTextShadow(int value) { data.Appearence.GenericTextShadow = value; }
-    bool ShowTotalSummary() const { return ShowSummary(); }
-    bool ShowSheetSummary() const { return ShowSummary(); }
     QString GlobalSkin() const { return data.Appearence.Skin; }
 
     // The personalised skin.

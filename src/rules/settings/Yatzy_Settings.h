@@ -71,7 +71,6 @@ public:
     bool IsMaxi() const { return ::IsMaxi(GameType()); }
     bool IsForced() const { return ::IsForced(GameType()); }
     bool IsSheet() const { return ::IsSheet(GameType()); }
-    bool IsYatzyOrMaxi() const { return IsYatzy() || IsMaxi(); }
 
     // The rules of the current game type, likewise the host's on a joined device.
     int Bonus() const { return Rules().PointsForBonus; }

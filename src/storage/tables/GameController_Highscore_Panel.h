@@ -17,10 +17,6 @@ public:
 
     using Component::Component;
 
-    static std::vector<HighscoreItem> GetHighscoreForNetwork(const std::vector<ResultListItem>& Results) {
-        return HighscoreItem::OfGame(Results);
-    }
-
     void PopulateData(const std::vector<ResultListItem>& Results) { Show(HighscoreItem::OfGame(Results)); }
     void PopulateData(eGameType gameType) { Show(HighscoreItem::OfGameType(gameType)); }
     void PopulateDataFromNetwork(const std::vector<HighscoreItem>& items);

@@ -17,10 +17,6 @@ public:
 
     using Component::Component;
 
-    static std::vector<VersusItem> GetVersusItemsForNetwork(const std::vector<ResultListItem>& Results) {
-        return VersusItem::OfGame(Results);
-    }
-
     void PopulateData(const std::vector<ResultListItem>& Results) { Show(VersusItem::OfGame(Results)); }
     void PopulateData(eGameType gameType) { Show(VersusItem::OfGameType(gameType)); }
     void PopulateDataFromNetwork(const std::vector<VersusItem>& items);
