@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int TrailLength = 40;
+constexpr qsizetype TrailLength = 40;
 
 // Painting takes most of the time, and the layout depends on the shape alone, so the windows are small.
 constexpr QSize WindowSizes[]{{270, 480}, {480, 270}, {360, 640}, {300, 300}, {660, 240}, {240, 660}};
@@ -72,7 +72,7 @@ void Monkey::Check() {
         pad.WaitUntil([&] { return !game.PageChanged && !game.GameTypeChanged && !game.ActivePlayerChanged; }, 0.1));
     EXPECT_THAT(Survey::WrongSums(pad), testing::IsEmpty());
     EXPECT_THAT(std::exchange(pad.errors, {}), testing::IsEmpty());
-    pad.lines.clear();
+    pad.lines = pad.lines.last(std::min(pad.lines.size(), TrailLength));
     pad.sounds.clear();
 
     const auto* endOfGame = GameController_EndGameModalPanel::Existing();

@@ -31,6 +31,8 @@ private:
     // Moods.cpp
     void Play();
     void TakeTurn();
+    void WatchComputer();
+    void PassTurn();
     void PlayDice();
     void Enter(GameController_Item& cell);
     void Reshape();

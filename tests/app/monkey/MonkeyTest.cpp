@@ -32,6 +32,7 @@ TEST(Monkey, NeverBreaksTheAppOrItsSums) {
     std::cout << std::endl;
     if (HasFailure()) {
         std::cout << "The last events:\n" << monkey.trail.join('\n').toStdString() << std::endl;
+        std::cout << "The end of the log:\n" << pad.lines.join('\n').toStdString() << std::endl;
         pad.Photograph(Format("monkey-{0}", seed));
     }
 }

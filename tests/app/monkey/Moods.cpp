@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "ai/driver/GameController_AI.h"
+#include "ai/driver/Seating.h"
 #include "app/monkey/Monkey.h"
 #include "game/history/History.h"
 #include "game/menu/GameController_Menu.h"
-#include "game/modes/GameController_Users.h"
 #include "platform/ui/controls/UiToggle.h"
 #include "settings-dialog/tutorials/Tutorial_Shield.h"
 
@@ -20,11 +21,6 @@ UiPressArea* Find(const Survey::Layer& layer, const QString& description) {
 
 bool IsTouring(const Pad& pad) {
     return qobject_cast<Tutorial_Shield*>(Survey::TopLayer(pad).backdrop) || pad.Named("tutorialPopup");
-}
-
-bool IsComputersTurn(const Pad& pad) {
-    return pad.Settings().PlayAgainstDevice_Active() &&
-           GameController_Users::Instance()->columnsInMemory[pad.ActivePlayer()].IsAI();
 }
 
 }  // namespace
@@ -47,23 +43,35 @@ void Monkey::TakeTurn() {
         return Tap(Find(Survey::TopLayer(pad), "Button_Yes"));
     }
     std::ignore = pad.WaitUntil([this] { return !pad.Game().AutoAdvanceRunning; }, 5);
-    if (IsComputersTurn(pad)) {
-        // Now and then it runs out of patience, and meddles.
-        const double patience = OneIn(4) ? chance.Range(0.f, 8.f) : 40;
-        if (pad.WaitUntil([this] { return !IsComputersTurn(pad) || !pad.Game().UndoEnabled(); }, patience))
-            ++tally["computer turns"];
-        else
-            Interrupt();
-        return;
-    }
+    pad.Frame();
+    if (GameController_AI::Instance()->AI_Running)
+        return WatchComputer();
+    // The turn may be set never to move on by itself.
+    if (Seating::IsComputer(pad.ActivePlayer()))
+        return PassTurn();
     if (pad.Settings().InAppDicePlay())
         PlayDice();
 
     const std::vector<GameController_Item*> cells = Survey::OpenCells(pad);
     if (cells.empty())
-        Tap(pad.Column(chance.Range(0, pad.Settings().NumberOfPlayers())).nameCell);
+        PassTurn();
     else
         Enter(*AnyOf(cells));
+}
+
+void Monkey::WatchComputer() {
+    const int before = History::Revision();
+    const auto hasEntered = [before] { return History::Revision() != before; };
+    // Now and then it runs out of patience, and meddles.
+    if (OneIn(4) && !pad.WaitUntil(hasEntered, chance.Range(0.f, 8.f)))
+        return Interrupt();
+    EXPECT_TRUE(pad.WaitUntil(hasEntered, 300)) << "the computer does not finish its turn";
+    ++tally["computer turns"];
+    Check();
+}
+
+void Monkey::PassTurn() {
+    Tap(pad.Column(chance.Range(0, pad.Settings().NumberOfPlayers())).nameCell);
 }
 
 void Monkey::PlayDice() {
@@ -160,6 +168,7 @@ void Monkey::TakeTour() {
         QQuickItem* next = pad.Named("tutorialNext");
         QQuickItem* frame = pad.Named("tutorialFrame");
         const std::vector<MyPhysicsDie*>& dice = pad.Board().PhysicsDice;
+        const auto inPlay = std::ranges::find(dice, false, &MyPhysicsDie::IsSaved);
         if (OneIn(12)) {
             Interrupt();
         } else if (next) {
@@ -167,8 +176,11 @@ void Monkey::TakeTour() {
             tally[isAboutDice ? "dice tutorials finished" : "network tutorials finished"] += !IsTouring(pad);
         } else if (frame && !OneIn(3)) {
             Tap(AnyPointOf(frame));
+        } else if (pad.Board().TutorialRunning && !dice.empty() && OneIn(3)) {
+            Tap(pad.Strip().button_Throw);
         } else if (!dice.empty()) {
-            Tap(pad.PlaceOf(chance.Range(0, int(dice.size()))));
+            const bool savesOne = inPlay != dice.end() && !OneIn(4);
+            Tap(pad.PlaceOf(savesOne ? int(inPlay - dice.begin()) : chance.Range(0, int(dice.size()))));
         }
     }
 }
@@ -210,7 +222,7 @@ void Monkey::ExpectWayBackToTheGame() {
     for (int attempts = 0; tally["entries"] == entries; ++attempts) {
         if (!LeaveDialogs())
             return;
-        ASSERT_LT(attempts, 60) << "no entry can be made";
+        ASSERT_LT(attempts, 150) << "no entry can be made";
         TakeTurn();
     }
     ++tally["ways back to the game"];
