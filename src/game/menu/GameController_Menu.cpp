@@ -14,31 +14,58 @@
 #include "storage/dialogs/GameController_SaveGameModalPanel.h"
 #include "storage/dialogs/GameController_StatisticsModalPanel.h"
 
+namespace {
+
+void Button_History_Click() {
+    Fireworks::StopFireworks();
+    GameController_HistoryModalPanel::Instance()->OpenHistoryPanel();
+}
+
+void Button_LoadGame() {
+    GameController_LoadGameModalPanel::Instance()->OpenLoadGamePanel();
+}
+
+void Button_SaveGame() {
+    GameController_SaveGameModalPanel::Instance()->OpenSaveGamePanel();
+}
+
+void Button_Statistics_Click() {
+    Fireworks::StopFireworks();
+    GameController_StatisticsModalPanel::Instance()->OpenStatisticsPanel();
+}
+
+void Button_Connect_Click() {
+    emit GameController_Game::Instance()->ConnectRequested();
+}
+
+void Button_Settings_Click() {
+    Fireworks::StopFireworks();
+    emit GameController_Game::Instance()->SettingsRequested();
+}
+
+void Button_Help_Click() {
+    Fireworks::StopFireworks();
+    GameController_HelpModalPanel::Instance()->OpenHelpPanel(GameController_HelpModalPanel::About);
+}
+
+}  // namespace
+
 void GameController_Menu::Awake() {
     ModalPanel::Awake();
     Offer(newGameButton, Questions::AskForNewGame);
     Offer(undoButton, Questions::AskForUndo);
-    OfferQuietly(historyButton, [] { GameController_HistoryModalPanel::Instance()->OpenHistoryPanel(); });
-    Offer(loadButton, [] { GameController_LoadGameModalPanel::Instance()->OpenLoadGamePanel(); });
-    Offer(saveButton, [] { GameController_SaveGameModalPanel::Instance()->OpenSaveGamePanel(); });
-    OfferQuietly(statisticsButton, [] { GameController_StatisticsModalPanel::Instance()->OpenStatisticsPanel(); });
-    Offer(connectButton, [] { emit GameController_Game::Instance()->ConnectRequested(); });
-    OfferQuietly(settingsButton, [] { emit GameController_Game::Instance()->SettingsRequested(); });
-    OfferQuietly(helpButton, [] {
-        GameController_HelpModalPanel::Instance()->OpenHelpPanel(GameController_HelpModalPanel::About);
-    });
+    Offer(historyButton, Button_History_Click);
+    Offer(loadButton, Button_LoadGame);
+    Offer(saveButton, Button_SaveGame);
+    Offer(statisticsButton, Button_Statistics_Click);
+    Offer(connectButton, Button_Connect_Click);
+    Offer(settingsButton, Button_Settings_Click);
+    Offer(helpButton, Button_Help_Click);
 }
 
-void GameController_Menu::Offer(UiButton* entry, std::function<void()> action) {
+void GameController_Menu::Offer(UiButton* entry, void (*action)()) {
     On(entry, &UiButton::Clicked, [this, action] {
         ClosePanel();
-        action();
-    });
-}
-
-void GameController_Menu::OfferQuietly(UiButton* entry, std::function<void()> action) {
-    Offer(entry, [action] {
-        Fireworks::StopFireworks();
         action();
     });
 }

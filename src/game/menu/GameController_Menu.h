@@ -34,9 +34,7 @@ signals:
 
 private:
     /// Pressing `entry` closes the menu and then does `action`.
-    void Offer(UiButton* entry, std::function<void()> action);
-    /// The same for an entry that also ends the fireworks.
-    void OfferQuietly(UiButton* entry, std::function<void()> action);
+    void Offer(UiButton* entry, void (*action)());
     void SlideTo(double target);
 
     double slide = 0;  // 0 out of sight, 1 all the way in
