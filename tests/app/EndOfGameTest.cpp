@@ -45,6 +45,7 @@ TEST(EndOfGame, NamesAllWhoShareTheHighestTotal) {
         pad.FillSheet();
         EXPECT_TRUE(pad.Shows(heading));
         EXPECT_EQ(pad.Named<UiText>("winners")->Text(), winners);
+        EXPECT_EQ(pad.Shows("Statistics_NoName") && pad.Shows("Ada - No name"), names.contains(""));
     }
 }
 

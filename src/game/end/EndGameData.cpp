@@ -1,13 +1,14 @@
 #include "game/end/EndGameData.h"
 
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/statistics/RecordNames.h"
 #include "storage/statistics/Statistics.h"
 
 namespace {
 
 QString GetAllTimeHighText() {
     const Statistics::Best best = Statistics::Instance()->AllTimeHigh(Yatzy_Settings::Instance()->GameType());
-    return Format("All time high : {0} ({1})", best.Score, best.Names.join(','));
+    return Format("All time high : {0} ({1})", best.Score, ShownNames(best.Names));
 }
 
 }  // namespace

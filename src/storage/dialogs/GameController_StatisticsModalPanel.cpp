@@ -5,6 +5,7 @@
 #include "look/popups/PopupHelper.h"
 #include "look/skins/ActiveSkin.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/statistics/RecordNames.h"
 #include "storage/statistics/Statistics.h"
 
 void GameController_StatisticsModalPanel::Awake() {
@@ -34,7 +35,7 @@ void GameController_StatisticsModalPanel::InitializeData() {
     gamesPanel->PopulateData(type);
     const Statistics::Best best = Statistics::Instance()->AllTimeHigh(type);
     allTimeHighText->SetText(
-        Format("{0} : {1} ({2})", Translate("Statistics_AllTimeHigh_Text"), best.Score, best.Names.join(',')));
+        Format("{0} : {1} ({2})", Translate("Statistics_AllTimeHigh_Text"), best.Score, ShownNames(best.Names)));
     scrollView->SetValue(1);
 }
 

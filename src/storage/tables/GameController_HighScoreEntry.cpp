@@ -3,6 +3,7 @@
 #include "look/popups/PopupHelper.h"
 #include "look/skins/ActiveSkin.h"
 #include "look/skins/SkinHelper.h"
+#include "storage/statistics/RecordNames.h"
 #include "storage/tables/TableRow.h"
 
 void GameController_HighScoreEntry::PopulateHeader() {
@@ -16,7 +17,7 @@ void GameController_HighScoreEntry::PopulateHeader() {
 
 void GameController_HighScoreEntry::PopulateData(const HighscoreItem& item) {
     PopupHelper::SkinEntry(row);
-    nameText->SetText(item.PlayerName);
+    nameText->SetText(ShownName(item.PlayerName));
     gamesText->SetText(item.Games);
     winsText->SetText(item.Wins);
     highscoreText->SetText(item.Score);

@@ -1,6 +1,7 @@
 #include "storage/tables/GameController_VersusEntry.h"
 
 #include "look/popups/PopupHelper.h"
+#include "storage/statistics/RecordNames.h"
 #include "storage/tables/TableRow.h"
 
 void GameController_VersusEntry::PopulateHeader() {
@@ -11,7 +12,7 @@ void GameController_VersusEntry::PopulateHeader() {
 }
 
 void GameController_VersusEntry::PopulateData(const VersusItem& item) {
-    Show(Format("{0} - {1}", item.PlayerName, item.OpponentName),
+    Show(Format("{0} - {1}", ShownName(item.PlayerName), ShownName(item.OpponentName)),
          Format("{0} - {1}", item.playerWins, item.OpponentWins), QString::number(item.Ties));
     row->setImplicitHeight(TableRow::Height);
 }

@@ -56,5 +56,6 @@ Das lässt sich nicht rückgängig machen.</translation></message>
 Dazu braucht die App deine Erlaubnis, auf den Speicher des Geräts zuzugreifen. Die Dateien der älteren Version bleiben unverändert.
 
 Diese Frage erscheint nur dieses eine Mal.</translation></message>
+    <message id="Statistics_NoName"><source></source><translation>Ohne Namen</translation></message>
 </context>
 </TS>

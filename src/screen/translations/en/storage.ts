@@ -56,5 +56,6 @@ This cannot be undone.</translation></message>
 To read them, the app needs your permission to access the device's storage. The older version's files stay as they are.
 
 You will be asked only this once.</translation></message>
+    <message id="Statistics_NoName"><source></source><translation>No name</translation></message>
 </context>
 </TS>

@@ -56,5 +56,6 @@ Det går inte att ångra.</translation></message>
 För att läsa dem behöver appen din tillåtelse att komma åt enhetens lagring. Den äldre versionens filer ändras inte.
 
 Frågan ställs bara den här gången.</translation></message>
+    <message id="Statistics_NoName"><source></source><translation>Namnlös</translation></message>
 </context>
 </TS>
