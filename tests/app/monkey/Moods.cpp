@@ -47,7 +47,7 @@ void Monkey::TakeTurn() {
     if (GameController_AI::Instance()->AI_Running)
         return WatchComputer();
     // The turn may be set never to move on by itself.
-    if (Seating::IsComputer(pad.ActivePlayer()))
+    if (pad.Settings().PlayersTakeTurns() && Seating::IsComputer(pad.ActivePlayer()))
         return PassTurn();
     if (pad.Settings().InAppDicePlay())
         PlayDice();
