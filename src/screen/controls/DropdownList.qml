@@ -11,7 +11,8 @@ Item {
     UiPressArea {
         id: overlay
 
-        readonly property point origin: { width; height; return list.dropdown.mapToItem(Display.root, 0, 0) }
+        // Names the size so that it is worked out again when the window changes.
+        readonly property var origin: { width; height; return list.dropdown.mapToItem(Display.root, 0, 0) }
 
         parent: Display.root
         width: Display.root.width

@@ -152,7 +152,7 @@ Dialog {
             objectName: "yatzy"
             implicitHeight: 96
             fontSize: 38
-            scoreAlignment: Qt.AlignRight
+            scoreAtRight: true
 
             Label {
                 id: cheer

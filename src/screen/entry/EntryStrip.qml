@@ -9,7 +9,7 @@ GameController_DiceStrip {
 
     property int mostDice: 0
     property alias fontSize: score.fontSize
-    property alias scoreAlignment: score.alignment
+    property bool scoreAtRight: false
     readonly property real dieSize: 46
 
     image: ground
@@ -36,7 +36,7 @@ GameController_DiceStrip {
     Label {
         id: score
         anchors { fill: parent; leftMargin: 18; rightMargin: 18 }
-        alignment: strip.diceCount > 0 ? Qt.AlignRight : Qt.AlignHCenter
+        alignment: strip.scoreAtRight || strip.diceCount > 0 ? Qt.AlignRight : Qt.AlignHCenter
         fontSize: 30
         weight: Font.DemiBold
     }
