@@ -4,6 +4,7 @@
 #include "game/modes/ScoringMode.h"
 #include "game/sheet/RowNames.h"
 #include "pad/Pad.h"
+#include "storage/saves/BackupRestore.h"
 
 using enum eCellType;
 using testing::Contains;
@@ -194,6 +195,28 @@ TEST(Sheet, UndoFindsAMovedPlayerAndGivesTheTurnBack) {
     pad.Wait(2);
     EXPECT_EQ(pad.Reads(2, Fifths), "");
     EXPECT_EQ(pad.ActivePlayer(), 2);
+}
+
+TEST(Sheet, UndoStopsAPendingAdvanceAndChangesASavedGame) {
+    Pad pad;
+    pad.Hold(0, Fifths);
+    ASSERT_TRUE(BackupRestore::BackupGame("Friday"));
+    History::Undo();
+    pad.Wait(2);
+    EXPECT_EQ(pad.ActivePlayer(), 0);
+    EXPECT_TRUE(BackupRestore::LoadedGameChanged());
+}
+
+TEST(Sheet, ANameThatIsBeingTypedStaysOutOfTheGameThatReplacesItsOwn) {
+    Pad pad;
+    pad.Rename(0, "Bo");
+    ASSERT_TRUE(BackupRestore::BackupGame("Friday"));
+    pad.Hold(pad.Column(0).nameCell, 0.5);
+    pad.Type("Eva");
+    pad.Game().GameTypeChanged = BackupRestore::RestoreGame("Friday", true, true);
+    pad.Frame();
+    pad.Key(Qt::Key_Return);
+    EXPECT_EQ(pad.NameOf(0), "Bo");
 }
 
 TEST(Sheet, PlayersWhoDriftApartAreWarned) {

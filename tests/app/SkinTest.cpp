@@ -144,6 +144,15 @@ TEST(Popups, AQuestionRunsOnlyTheActionsOfItsAnswer) {
     EXPECT_FALSE(pad.Game().popupOpen);
 }
 
+TEST(Popups, TheGameWaitsUntilTheLastOfThemHasClosed) {
+    Pad pad;
+    pad.OpenMenu();
+    GameController_GenericConfirmationModalPanel::Instance()->OpenConfirmationPanel({}, "A", "B", 300, true, false);
+    pad.Press("Button_OK");
+    EXPECT_FALSE(pad.Shows("Button_OK"));
+    EXPECT_TRUE(pad.Game().popupOpen);
+}
+
 TEST(Texts, TheDevicesLanguageIsUsedWithEnglishBehindItAndParametersFilled) {
     for (const auto& [language, ones] : {std::pair("sv-SE", "Ettor"), {"de", "Einser"}, {"fr", "Ones"}}) {
         Pad pad(Pad::Unstarted);
