@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "game/entry/GameController_DiceModalPanel.h"
 #include "game/history/History.h"
 #include "game/menu/Questions.h"
 #include "party/Party.h"
@@ -46,6 +47,20 @@ TEST(SharedSheetTest, WhatAnyDeviceDoesShowsOnceOnAll) {
     EXPECT_EQ(party.Differences(), "");
     EXPECT_EQ(party.bert.Reads(1, Sixes), "");
     EXPECT_EQ(party.host.CountLogged(WholeGameSent), 2) << "the calls alone must keep the devices right";
+}
+
+TEST(SharedSheetTest, AnEntryPopupClosesWhenAnotherDeviceFillsItsCell) {
+    Party party({.autoAdvance = 1});
+    party.Gather();
+    for (RemotePad* device : {&party.host, &party.anna})
+        device->Call([] { Here().Tap(0, Chance); });
+    party.host.Call([] { Here().Tap(Here().Named("sum 20")); });
+
+    const auto isPopupOpen = [] { return GameController_DiceModalPanel::Instance()->IsOpen(); };
+    // Well before the turn moves on, which closes the popup anyway.
+    EXPECT_TRUE(party.WaitUntil([&] { return !party.anna.Call(isPopupOpen); }, 0.5));
+    EXPECT_EQ(party.anna.Reads(0, Chance), "20");
+    EXPECT_EQ(party.Differences(), "");
 }
 
 TEST(SharedSheetTest, AChangeOfGameTypeReachesAllAndAnEntryGoesToItsPlayersSheet) {
