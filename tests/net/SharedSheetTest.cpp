@@ -5,8 +5,11 @@
 #include "game/entry/GameController_DiceModalPanel.h"
 #include "game/history/History.h"
 #include "game/menu/Questions.h"
+#include "look/popups/PopupHelper.h"
 #include "party/Party.h"
 #include "settings-dialog/GameController_SettingsModalPanel.h"
+#include "storage/dialogs/GameController_StatisticsModalPanel.h"
+#include "storage/statistics/Statistics.h"
 
 using enum eCellType;
 
@@ -61,6 +64,23 @@ TEST(SharedSheetTest, AnEntryPopupClosesWhenAnotherDeviceFillsItsCell) {
     EXPECT_TRUE(party.WaitUntil([&] { return !party.anna.Call(isPopupOpen); }, 0.5));
     EXPECT_EQ(party.anna.Reads(0, Chance), "20");
     EXPECT_EQ(party.Differences(), "");
+}
+
+TEST(SharedSheetTest, AJoinedDeviceShowsItsOwnStatisticsOfTheHostsGameType) {
+    Party party({.type = eGameType::Maxi});
+    party.anna.Call([] {
+        Here().Set([](Yatzy_Settings& settings) { settings.SetGameType(eGameType::Maxi); });
+        Statistics::Instance()->AddResults({{"Anna", 350, true}, {"Bo", 301}});
+        Here().Set([](Yatzy_Settings& settings) { settings.SetGameType(eGameType::Yatzy); });
+    });
+    party.Gather();
+
+    const int shownType = party.anna.Call([] {
+        Here().Menu("statistics");
+        return GameController_StatisticsModalPanel::Instance()->gameTypeDropdown->Value();
+    });
+    EXPECT_EQ(shownType, PopupHelper::GetGameTypeIndex(eGameType::Maxi));
+    EXPECT_TRUE(party.anna.Shows("All-time high : 350 (Anna)"));
 }
 
 TEST(SharedSheetTest, AChangeOfGameTypeReachesAllAndAnEntryGoesToItsPlayersSheet) {
