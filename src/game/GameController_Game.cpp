@@ -13,6 +13,7 @@
 #include "look/GameController_AutoRotate.h"
 #include "look/GlobalParameters.h"
 #include "look/help/GameController_HelpModalPanel.h"
+#include "look/popups/Overlays.h"
 #include "look/skins/ActiveSkin.h"
 #include "rules/settings/Yatzy_Settings.h"
 #include "storage/migration/GameData.h"
@@ -133,7 +134,11 @@ void GameController_Game::HandleChanges() {
 }
 
 void GameController_Game::CheckBackKey() {
-    if (!Scene::Current().BackPressed())
+    const Scene& scene = Scene::Current();
+    // On a desktop Escape is what dismisses. Only with nothing over the screen is it the back key.
+    if (scene.EscapePressed() && Overlays::Current().DismissFront())
+        return;
+    if (!scene.BackPressed())
         return;
     // A copy, since a tutorial that stops gives the key back.
     if (const std::function<void()> stopTutorial = BackKey::Current().insteadOfQuitting)

@@ -39,19 +39,25 @@ TEST(Menu, MakesWayForTheDialogOfEachEntry) {
     }
 }
 
-TEST(Menu, KeepsSavedGamesAndStatisticsFromAJoinedDevice) {
+TEST(Menu, KeepsSavedGamesFromAJoinedDeviceButShowsItsStatistics) {
     Pad pad;
     RecordingRouter router;
     router.isJoined = true;
     pad.OpenMenu();
-    for (const char* entry : {"menu load", "menu save", "menu statistics"}) {
+    for (const char* entry : {"menu load", "menu save"}) {
         pad.Tap(pad.Named(entry));
         EXPECT_TRUE(pad.Named("menu")->isEnabled()) << entry;
         EXPECT_EQ(pad.Named<UiButton>(entry)->label->opacity(), 0.5) << entry;
     }
+    EXPECT_EQ(pad.Named<UiButton>("menu statistics")->label->opacity(), 1);
     pad.Tap(pad.Named("menu new game"));
     pad.Press("Button_Yes");
     EXPECT_EQ(router.newGames, 1);
+
+    pad.Menu("statistics");
+    EXPECT_FALSE(pad.Named("menu"));
+    EXPECT_TRUE(pad.Shows("Statistics_Header"));
+    pad.Tap(pad.Named("close"));
 
     router.isJoined = false;
     pad.Menu("save");

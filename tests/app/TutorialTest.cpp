@@ -205,14 +205,16 @@ TEST(DiceTutorial, TheBackKeyEndsItWhileTheDiceRoll) {
 }
 
 TEST(DiceTutorial, TheBackKeyTakesTheEntryPopupAwayToo) {
-    Pupil pad;
-    pad.StartDiceTutorial();
-    pad.FollowToTheSuggestion();
-    pad.Tap(0, Chance);
-    ASSERT_TRUE(GameController_DiceModalPanel::Instance()->IsOpen());
-    pad.Key(Qt::Key_Escape);
-    EXPECT_FALSE(GameController_DiceModalPanel::Instance()->IsOpen());
-    pad.ExpectOwnGameBack();
+    for (const Qt::Key key : {Qt::Key_Back, Qt::Key_Escape}) {
+        Pupil pad;
+        pad.StartDiceTutorial();
+        pad.FollowToTheSuggestion();
+        pad.Tap(0, Chance);
+        ASSERT_TRUE(GameController_DiceModalPanel::Instance()->IsOpen());
+        pad.Key(key);
+        EXPECT_FALSE(GameController_DiceModalPanel::Instance()->IsOpen());
+        pad.ExpectOwnGameBack();
+    }
 }
 
 TEST(DiceTutorial, AForcedOrASheetGameCanBeFinishedEvenByHoldingTheCell) {
@@ -294,6 +296,30 @@ TEST(NetworkTutorial, TheBackKeyBringsBackTheRealDialogTheMenuIconAndTheDice) {
     EXPECT_EQ(pad.Game().Headers[0]->icon->GetSprite(), alone);
     EXPECT_TRUE(pad.Game().diceCamera->isVisible());
     EXPECT_TRUE(pad.Connect().advertiseButton->isVisible() && pad.Connect().nameField->IsInteractable());
+}
+
+TEST(NetworkTutorial, EscapeEndsItAlsoOverTheSettingsWhereTheBackKeyQuits) {
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Back}) {
+        Pupil pad;
+        pad.StartNetworkTutorial();
+        for (int stage = 1; stage < 13; ++stage) {
+            pad.Tap(pad.Named(pad.Named("tutorialNext") ? "tutorialNext" : "tutorialFrame"));
+            pad.Wait(0.6);
+        }
+        ASSERT_TRUE(pad.Named("gameTab"));
+
+        pad.Key(key);
+        pad.Wait(0.1);
+        EXPECT_EQ(pad.device.hasQuit, key == Qt::Key_Back);
+        if (key == Qt::Key_Back)
+            continue;
+        pad.ExpectOwnGameBack();
+        EXPECT_FALSE(pad.Named("gameTab"));
+        EXPECT_TRUE(pad.Connect().advertiseButton->isVisible() && pad.Connect().nameField->IsInteractable());
+        pad.Key(key);
+        EXPECT_FALSE(pad.Connect().IsOpen());
+        EXPECT_FALSE(pad.Game().popupOpen);
+    }
 }
 
 }  // namespace

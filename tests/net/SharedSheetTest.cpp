@@ -2,10 +2,14 @@
 
 #include <QDir>
 
+#include "game/entry/GameController_DiceModalPanel.h"
 #include "game/history/History.h"
 #include "game/menu/Questions.h"
+#include "look/popups/PopupHelper.h"
 #include "party/Party.h"
 #include "settings-dialog/GameController_SettingsModalPanel.h"
+#include "storage/dialogs/GameController_StatisticsModalPanel.h"
+#include "storage/statistics/Statistics.h"
 
 using enum eCellType;
 
@@ -46,6 +50,37 @@ TEST(SharedSheetTest, WhatAnyDeviceDoesShowsOnceOnAll) {
     EXPECT_EQ(party.Differences(), "");
     EXPECT_EQ(party.bert.Reads(1, Sixes), "");
     EXPECT_EQ(party.host.CountLogged(WholeGameSent), 2) << "the calls alone must keep the devices right";
+}
+
+TEST(SharedSheetTest, AnEntryPopupClosesWhenAnotherDeviceFillsItsCell) {
+    Party party({.autoAdvance = 1});
+    party.Gather();
+    for (RemotePad* device : {&party.host, &party.anna})
+        device->Call([] { Here().Tap(0, Chance); });
+    party.host.Call([] { Here().Tap(Here().Named("sum 20")); });
+
+    const auto isPopupOpen = [] { return GameController_DiceModalPanel::Instance()->IsOpen(); };
+    // Well before the turn moves on, which closes the popup anyway.
+    EXPECT_TRUE(party.WaitUntil([&] { return !party.anna.Call(isPopupOpen); }, 0.5));
+    EXPECT_EQ(party.anna.Reads(0, Chance), "20");
+    EXPECT_EQ(party.Differences(), "");
+}
+
+TEST(SharedSheetTest, AJoinedDeviceShowsItsOwnStatisticsOfTheHostsGameType) {
+    Party party({.type = eGameType::Maxi});
+    party.anna.Call([] {
+        Here().Set([](Yatzy_Settings& settings) { settings.SetGameType(eGameType::Maxi); });
+        Statistics::Instance()->AddResults({{"Anna", 350, true}, {"Bo", 301}});
+        Here().Set([](Yatzy_Settings& settings) { settings.SetGameType(eGameType::Yatzy); });
+    });
+    party.Gather();
+
+    const int shownType = party.anna.Call([] {
+        Here().Menu("statistics");
+        return GameController_StatisticsModalPanel::Instance()->gameTypeDropdown->Value();
+    });
+    EXPECT_EQ(shownType, PopupHelper::GetGameTypeIndex(eGameType::Maxi));
+    EXPECT_TRUE(party.anna.Shows("All-time high : 350 (Anna)"));
 }
 
 TEST(SharedSheetTest, AChangeOfGameTypeReachesAllAndAnEntryGoesToItsPlayersSheet) {

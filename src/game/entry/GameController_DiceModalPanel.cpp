@@ -3,6 +3,7 @@
 #include "game/GameController_Game.h"
 #include "game/PlayerNames.h"
 #include "game/entry/EntryLayout.h"
+#include "game/modes/ScoringMode.h"
 #include "game/sheet/RowNames.h"
 #include "look/popups/PopupHelper.h"
 #include "look/skins/ActiveSkin.h"
@@ -16,6 +17,11 @@ constexpr QSizeF WindowSize(440, 0);
 
 std::pair<eGameType, int> CurrentTurn() {
     return {Yatzy_Settings::Instance()->GameType(), GameState::Instance()->ActiveUserIndex};
+}
+
+/// What the model holds for the cell, which an entry from another device changes before the cell shows it.
+std::optional<int> StoredValueOf(const GameController_Item& item) {
+    return ScoringMode::Current().ColumnShownAt(item.columnOnScreen->PlayerIndex()).Item(item.CellType).CurrentValue();
 }
 
 /// Whose cell it is. On a sheet, where every column is the active player's, also which column.
@@ -44,14 +50,17 @@ void GameController_DiceModalPanel::Awake() {
 }
 
 void GameController_DiceModalPanel::Update() {
-    // When another device moves the game on, a choice made here would land with the wrong player or in the wrong game.
-    if (IsOpen() && CurrentTurn() != openedInTurn)
+    // When another device moves the game on, or fills the cell, a choice made here would land with the wrong player, in
+    // the wrong game, or over a score that nobody has seen.
+    if (IsOpen() && (CurrentTurn() != openedInTurn || StoredValueOf(*openedOn) != openedWithValue))
         ClosePanel();
 }
 
 void GameController_DiceModalPanel::OpenModalPanel(const GameController_Item& item, const EntryCallbacks& callbacks,
                                                    int diceValue) {
     openedInTurn = CurrentTurn();
+    openedOn = &item;
+    openedWithValue = StoredValueOf(item);
     Show();
     PopupHelper::SetPopupPanelSkin(popup);
     padding = CurrentSkin().Dice_Popup_Window_Padding.left();

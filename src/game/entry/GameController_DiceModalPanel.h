@@ -44,4 +44,6 @@ private:
 
     double padding = 0;
     std::pair<eGameType, int> openedInTurn;
+    const GameController_Item* openedOn = nullptr;
+    std::optional<int> openedWithValue;
 };

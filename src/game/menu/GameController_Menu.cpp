@@ -77,8 +77,8 @@ void GameController_Menu::OpenMenuPanel() {
     gameTypeText->SetText(
         PopupHelper::GetGameTypeList().value(PopupHelper::GetGameTypeIndex(Yatzy_Settings::Instance()->GameType())));
 
-    // A joined device plays the host's game, which is the host's to keep.
-    for (UiButton* entry : {loadButton, saveButton, statisticsButton})
+    // A joined device plays the host's game, which is the host's to keep. Its own statistics it may look at.
+    for (UiButton* entry : {loadButton, saveButton})
         entry->SetInteractable(!GameRouter::Current().IsClientConnectedToHost());
     SlideTo(1);
 }

@@ -53,6 +53,10 @@ void GameController_GenericConfirmationModalPanel::OpenConfirmationPanelWithOpti
     optionToggle->setVisible(true);
 }
 
+void GameController_GenericConfirmationModalPanel::Dismiss() {
+    savedAction ? Button_No_Click() : ClosePanel();
+}
+
 void GameController_GenericConfirmationModalPanel::Button_Yes_Click() {
     ClosePanel();
     // Copies, since an action may ask the next question.

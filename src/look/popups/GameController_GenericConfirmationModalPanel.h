@@ -34,6 +34,8 @@ public:
     void OpenConfirmationPanelWithOption(Action confirmedAction, Action optionAction, const QString& header,
                                          const QString& message, const QString& optionMessage, int height,
                                          bool useDarkBackground, bool showIcon);
+    /// No to a question, OK to a notice.
+    void Dismiss() override;
 
 private:
     void Button_Yes_Click();

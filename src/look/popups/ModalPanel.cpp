@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "look/popups/Overlays.h"
 #include "look/popups/PopupHelper.h"
 #include "rules/GameState.h"
 
@@ -16,6 +17,7 @@ std::set<const ModalPanel*>& BlockingPanels() {
 
 ModalPanel::~ModalPanel() {
     BlockingPanels().erase(this);
+    Overlays::Current().Remove(this);
 }
 
 void ModalPanel::Awake() {
@@ -24,6 +26,7 @@ void ModalPanel::Awake() {
 
 void ModalPanel::Show(eBlocks blocks) {
     popup->setVisible(true);
+    Overlays::Current().Raise(this, [this] { Dismiss(); });
     if (blocks == eBlocks::Game) {
         BlockingPanels().insert(this);
         GameState::Instance()->popupOpen = true;
@@ -38,6 +41,7 @@ void ModalPanel::Open(QSizeF size, bool isStatistics) {
 
 void ModalPanel::ClosePanel() {
     popup->setVisible(false);
+    Overlays::Current().Remove(this);
     if (BlockingPanels().erase(this) > 0)
         GameState::Instance()->popupOpen = !BlockingPanels().empty();
 }

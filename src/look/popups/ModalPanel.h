@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 /// What every dialog does: show and hide its popup, close when it is dismissed, and keep `popupOpen` true meanwhile.
+/// While it is open, it lies over the screen in front of what opened before it.
 class ModalPanel : public Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -18,6 +19,9 @@ public:
     bool IsOpen() const { return popup->isVisible(); }
     /// An override calls this too.
     virtual void ClosePanel();
+    /// What its close button does, also when the dialog is in front and Escape is pressed. A dialog without one takes
+    /// the answer that leaves all as it was.
+    virtual void Dismiss() { emit popup->dismissed(); }
 
 protected:
     /// Whether rolling and swipes wait while the dialog is open.

@@ -44,7 +44,10 @@ Scene& Scene::Current() {
 Stage& Scene::Screen() {
     if (!stage) {
         stage = std::make_unique<Stage>();
-        connect(stage.get(), &Stage::BackKeyPressed, this, [this] { backPressed = true; });
+        connect(stage.get(), &Stage::BackKeyPressed, this, [this](bool isEscape) {
+            backPressed = true;
+            escapePressed |= isEscape;
+        });
         connect(stage.get(), &Stage::FocusChanged, this, [this](bool hasFocus) {
             CallComponents(0, [&](Component& component) { component.OnApplicationFocus(hasFocus); });
         });
@@ -75,7 +78,7 @@ void Scene::Step(double seconds) {
     });
     timeline.Advance(seconds);
     link->Transmit(seconds);
-    backPressed = false;
+    backPressed = escapePressed = false;
     std::erase(components, nullptr);
 }
 

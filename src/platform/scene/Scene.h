@@ -58,8 +58,10 @@ public:
     double Time() const { return time; }
     double DeltaTime() const { return deltaTime; }
     QDateTime Now() const;
-    /// Whether the back key was pressed since the last frame.
+    /// Whether the back key, or Escape, was pressed since the last frame.
     bool BackPressed() const { return backPressed; }
+    /// Whether that was Escape, the desktop's key for dismissing what lies in front.
+    bool EscapePressed() const { return escapePressed; }
 
     Timeline& Tasks() { return timeline; }
     Random& Chance() { return random; }
@@ -120,6 +122,7 @@ private:
     double time = 0;
     double deltaTime = 0;
     bool backPressed = false;
+    bool escapePressed = false;
 
     QString loadedScene;
     QString sceneToLoad;

@@ -110,6 +110,6 @@ void Stage::keyPressEvent(QKeyEvent* event) {
     const bool isBack = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
     if (isBack && !event->isAccepted() && !event->isAutoRepeat()) {
         event->accept();
-        emit BackKeyPressed();
+        emit BackKeyPressed(event->key() == Qt::Key_Escape);
     }
 }

@@ -31,7 +31,8 @@ public:
 signals:
     /// The window has another size, or has moved to a screen of another density.
     void Resized();
-    void BackKeyPressed();
+    /// The system's back key, or Escape, which no item took. On a desktop Escape first dismisses what lies in front.
+    void BackKeyPressed(bool isEscape);
     void FocusChanged(bool hasFocus);
 
     /// The first finger or the primary mouse button, wherever it is and whichever item takes it. Positions are in

@@ -34,6 +34,8 @@ public:
     void CloseAndSave();
     void CloseAndCancel();
     void ClosePanel() override { CloseAndSave(); }
+    /// Escape puts back the colour that the picker was opened with.
+    void Dismiss() override { CloseAndCancel(); }
 
 signals:
     void ColorShown();

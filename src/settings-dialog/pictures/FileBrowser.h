@@ -32,6 +32,8 @@ public:
     void CloseAndSave();
     void CloseAndCancel();
     void ClosePanel() override { CloseAndSave(); }
+    /// Escape puts back the picture that the browser was opened with.
+    void Dismiss() override { CloseAndCancel(); }
 
     /// Whether a tile in view still waits for its picture.
     bool IsLoading() const;

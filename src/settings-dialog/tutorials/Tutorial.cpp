@@ -1,6 +1,7 @@
 #include "settings-dialog/tutorials/Tutorial.h"
 
 #include "game/BackKey.h"
+#include "look/popups/Overlays.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/controls/UiScrollView.h"
 #include "settings-dialog/tutorials/Tutorial_Arrows.h"
@@ -13,6 +14,10 @@ constexpr double SettleSeconds = 0.05;
 constexpr QMarginsF AroundElement(14, 14, 14, 14);
 
 }  // namespace
+
+Tutorial::~Tutorial() {
+    Overlays::Current().Remove(this);
+}
 
 void Tutorial::Awake() {
     On(&Scene::Current().Screen(), &Stage::Resized, [this] {
@@ -30,6 +35,7 @@ void Tutorial::Begin(Step first) {
 
 void Tutorial::StopTutorial() {
     stage = nullptr;
+    Overlays::Current().Remove(this);
     repeat.Cancel();
     LeaveStage();
     Hush();
@@ -41,6 +47,9 @@ void Tutorial::GoTo(Step next) {
     LeaveStage();
     stage = next.run;
     (this->*stage)();
+    // The tour lies over all that its stages show, so Escape ends the tour instead of taking a part of it away.
+    if (IsRunning())
+        Overlays::Current().Raise(this, [this] { StopTutorial(); });
 }
 
 void Tutorial::LeaveStage() {

@@ -22,6 +22,7 @@ public:
     };
 
     using Component::Component;
+    ~Tutorial() override;
     void Awake() override;
 
     bool IsRunning() const { return stage != nullptr; }
