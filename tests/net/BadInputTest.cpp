@@ -7,6 +7,7 @@
 #include "dice/board/GameController_DiceThrower.h"
 #include "game/history/History.h"
 #include "net/MyNetworkManager.h"
+#include "net/dialog/GameController_ConnectModalPanel.h"
 #include "net/discovery/MyNetworkDiscovery.h"
 #include "net/payload/ClientInitData.h"
 #include "net/player/Player.h"
@@ -103,17 +104,60 @@ TEST_F(BadInputTest, AHostRefusesImpossibleCommandsAndPlaysOn) {
     EXPECT_TRUE(Until([&] { return pad.Reads(0, Chance) == "21"; }));
 }
 
-TEST_F(BadInputTest, AJoinedDeviceRefusesAnImpossibleGameAndImpossibleCalls) {
+TEST_F(BadInputTest, AHostWaitsForTheDiceOfADeviceOnlyOnceItSaysThatItPlays) {
+    pad.Set([](Yatzy_Settings& settings) { settings.SetInAppDicePlay(true); });
+    auto& board = *GameController_DiceThrower::Instance();
+    router.StartHost();
+    MyNetworkDiscovery::Instance()->NewConnectionsAllowed = true;
+    peer.emplace(pad->Network().ServerUri());
+    peer->SayHello();
+    ASSERT_TRUE(Until([] { return !Player::Guests().empty(); }));
+    object = Player::Guests().front()->NetID();
+    peer->Call(object, "Player.CmdReportPlayer", QString("Eve"), qint64(1));
+    ASSERT_TRUE(Until([] { return Player::Guests().front()->HasGame(); }));
+
+    const auto reportsSeen = [&] {
+        return pad.lines.filter(Format("CmdReport_DiceSynced [Netid={0},", object)).size();
+    };
+    const auto firstRollBegins = [&] {
+        board.Button_Roll_Pressed();
+        return pad.WaitUntil([&] { return board.rollState.EState == RollState::eState::Rolling; }, 3);
+    };
+    // It was sent the game, and has not said that it plays it.
+    ASSERT_TRUE(firstRollBegins());
+    ASSERT_TRUE(pad.WaitUntil([&] { return board.rollState.EState == RollState::eState::WaitingForNextRoll; }));
+    board.Button_Take_Pressed();
+    pad.Wait(1);
+    pad.Hold(0, Chance);
+    ASSERT_TRUE(pad.WaitUntil([&] { return board.rollState.EState == RollState::eState::WaitingForFirstRoll; }));
+
+    peer->Call(object, "Player.CmdReport_DiceSynced", qint64(0));
+    ASSERT_TRUE(Until([&] { return reportsSeen() == 1; }));
+    EXPECT_FALSE(firstRollBegins());
+    peer->Call(object, "Player.CmdReport_DiceSynced", qint64(0));
+    EXPECT_TRUE(pad.WaitUntil([&] { return board.rollState.EState == RollState::eState::Rolling; }));
+}
+
+TEST_F(BadInputTest, AJoinedDeviceLeavesAnImpossibleGameAndRefusesImpossibleCalls) {
     const ClientInitData sound = ClientInitData::Collect();
     pad.Hold(0, Sixes);
+    std::ignore = GameController_ConnectModalPanel::Instance();  // which tells of a failed join
     QTcpServer server;
     ASSERT_TRUE(server.listen(LoopbackAddress()));
-    router.Join({.Name = "Eve", .uri = Format("tcp://{0}:{1}", LoopbackAddress().toString(), server.serverPort())});
-    ASSERT_TRUE(Until([&] { return server.hasPendingConnections(); }));
-    peer.emplace(server.nextPendingConnection());
-    object = 1;
-    peer->SendFrame(wire::Pack(eMessage::Spawn, object, QString("Player"), true));
-    peer->Call(object, "Player.RpcNewGame");  // passed over: the game on screen is still this device's
+    const auto join = [&] {
+        router.Join({.Name = "Eve", .uri = Format("tcp://{0}:{1}", LoopbackAddress().toString(), server.serverPort())});
+        ASSERT_TRUE(Until([&] { return server.hasPendingConnections(); }));
+        peer.emplace(server.nextPendingConnection());
+        object = 1;
+        peer->SendFrame(wire::Pack(eMessage::Spawn, object, QString("Player"), true));
+        peer->Call(object, "Player.RpcNewGame");  // passed over: the game on screen is still this device's
+    };
+    const auto expectOwnGameBack = [&] {
+        ASSERT_TRUE(Until([&] { return !pad->Network().IsClientActive(); }));
+        EXPECT_EQ(pad.Reads(0, Sixes), "18");
+        EXPECT_FALSE(pad.errors.isEmpty());
+        pad.errors.clear();
+    };
 
     const std::function<void(ClientInitData&)> flaws[] = {
         [](ClientInitData& game) { game.activePlayer = 6; },
@@ -125,24 +169,28 @@ TEST_F(BadInputTest, AJoinedDeviceRefusesAnImpossibleGameAndImpossibleCalls) {
         },
     };
     for (const auto& spoil : flaws) {
+        join();
         ClientInitData game = sound;
         spoil(game);
         SendGame(game);
-        ASSERT_TRUE(Until([&] { return !pad.errors.isEmpty(); }));
-        pad.errors.clear();
-        EXPECT_EQ(pad.Reads(0, Sixes), "18");
+        expectOwnGameBack();
+        EXPECT_TRUE(pad.Shows("MultiUser_JoinFailed_Header"));
+        pad.Press("Button_OK");
     }
 
+    join();
     SendGame(sound);
     ASSERT_TRUE(Until([&] { return pad.Reads(0, Sixes).isEmpty(); }));
     ExpectBadActionsRefused("Rpc");
     ExpectRefused("RpcDisplayRollState", 13, 0, qint64(0));
     const QByteArray noise = nrbf::Write(Chunk{"noise", true, true});
-    for (const char* call : {"RpcInitializeAll", "RpcSetClientSettings", "RpcGameEnded"})
+    for (const char* call : {"RpcSetClientSettings", "RpcGameEnded"})
         ExpectRefused(call, noise);
+    EXPECT_TRUE(pad->Network().IsClientActive());
 
-    peer.reset();
-    EXPECT_TRUE(Until([&] { return pad.Reads(0, Sixes) == "18"; }));
+    // A game that cannot be played cannot be the host's either.
+    peer->Call(object, "Player.RpcInitializeAll", noise);
+    expectOwnGameBack();
 }
 
 }  // namespace

@@ -127,6 +127,37 @@ TEST(SharedRollTest, DevicesJoinInMidRoundAndTheHostKeepsItsDiceWhenItStops) {
     EXPECT_TRUE(party.WaitForRound(WaitingForNextRoll));
 }
 
+TEST(SharedRollTest, ADeviceThatCannotPlayTheHostsGameLeavesAndTheOthersThrowOn) {
+    Party party({.hasDice = true});
+    party.anna.Hold(0, eCellType::Fifths);
+    const QString annas = party.anna.Sheets();
+    party.StartHosting();
+    party.Join(party.bert);
+    // The host plays on from memory, but a file of its game has gone bad on its disk.
+    QFile spoilt(party.host.DataFolder() + "/singleplayer1.dat");
+    ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly) && spoilt.write("noise") == 5);
+    spoilt.close();
+
+    party.FindHost(party.anna);
+    party.anna.Press(Party::JoinCaption);
+    ASSERT_TRUE(party.WaitUntil([&] { return party.anna.Shows("MultiUser_JoinFailed_Header"); }));
+    EXPECT_FALSE(party.anna.IsJoined());
+    EXPECT_EQ(party.anna.Sheets(), annas);
+    EXPECT_THAT(party.anna.TakeErrors(), testing::Not(testing::IsEmpty()));
+
+    party.host.CloseDialog();
+    party.bert.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_EQ(party.Differences(), "");
+    party.bert.Take();
+    ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
+    party.bert.Hold(0, eCellType::Chance);
+    ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+    party.host.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_EQ(party.Differences(), "");
+}
+
 TEST(SharedRollTest, ADeviceThatJoinsAfterTheLastThrowCanEnterTheDice) {
     Party party({.hasDice = true});
     party.host.Throw();

@@ -100,10 +100,11 @@ protected:
         }
     }
 
-    /// Lets a third device in, and gives the id of its object.
+    /// Lets one more device in, and gives the id of its object.
     quint32 LetIn(RawPeer& peer) {
+        const size_t before = host.Devices();
         peer.SayHello();
-        EXPECT_TRUE(Until([&] { return host.Devices() == 4; }));
+        EXPECT_TRUE(Until([&] { return host.Devices() == before + 1; }));
         return host.link.Spawned<Talker>().back()->NetID();
     }
 
@@ -224,6 +225,30 @@ TEST_F(LinkTest, ASilentPeerIsDroppedAfterTenSecondsButAnIdleOneStays) {
     anna.link.Receive(0);
     anna.link.Receive(10.5);
     EXPECT_EQ(anna.timesAlone, 1);
+}
+
+TEST_F(LinkTest, ConnectionsThatNeverGreetLeaveTheirPlacesToADeviceThatDoes) {
+    RawPeer idle(host.link.ServerUri());
+    LetIn(idle);
+    std::vector<std::unique_ptr<RawPeer>> mute;
+    for (size_t place = 0; place <= Link::MostJoinedDevices; ++place)
+        mute.push_back(std::make_unique<RawPeer>(host.link.ServerUri()));
+    const auto allDropped = [&] { return std::ranges::all_of(mute, &RawPeer::IsDropped); };
+
+    // Empty frames only say that a peer is alive; they are no greeting.
+    for (double waited = 0; waited < Link::GreetingLimit + 0.2; waited += 0.1) {
+        idle.SendFrame({});
+        for (const auto& peer : mute)
+            peer->SendFrame({});
+        Frame(0.1);
+    }
+    ASSERT_TRUE(Until(allDropped));
+    EXPECT_EQ(host.Devices(), 4U) << "a device that only keeps itself alive stays";
+
+    RawPeer late(host.link.ServerUri());
+    LetIn(late);
+    EXPECT_EQ(host.Devices(), 5U);
+    EXPECT_EQ(anna.timesAlone + bert.timesAlone, 0);
 }
 
 TEST_F(LinkTest, AttachedCopiesFollowTheHostsBodyAndRefuseImpossiblePoses) {

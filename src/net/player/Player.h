@@ -32,7 +32,7 @@ public:
     void OnStopClient() override;
     bool Accepts(const RemoteCall& call) override;
 
-    /// Whether the device plays the host's game yet.
+    /// On a joined device, whether it plays the host's game yet. On the host, whether the device has been sent it.
     bool HasGame() const { return hasGame; }
 
     /// Sends the command for something that this device does.
@@ -139,6 +139,7 @@ private:
     ChunkBuffer settingsChunks;
 
     // Known on the host only.
+    bool isPlaying = false;  // the device has said that it has the game: the roll barrier waits for no other
     Footing footing;
     bool isOutOfStep = false;     // the device is to be sent the whole game again
     bool WaitingForSync = false;  // the first roll waits for the device's dice

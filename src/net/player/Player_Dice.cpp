@@ -87,6 +87,10 @@ void Player::RpcButton_Roll_Pressed(const QByteArray& diceState, const QString& 
 
 void Player::CmdReport_DiceSynced(qint64 ticks) {
     Log::Line("VelmorrinV2: Player.CmdReport_DiceSynced [Netid={0}, Time={1}, Sent={2}]", NetID(), Ticks(), ticks);
+    // A device's first report comes when it has applied the game that it was sent. A throw that came after the game
+    // is still to move its dice, and it reports again when they are in place.
+    if (!std::exchange(isPlaying, true))
+        return;
     WaitingForSync = false;
     HandleWaitingForSync();
 }
@@ -95,7 +99,9 @@ void Player::HandleWaitingForSync() {
     if (Board().rollState.EState != Button_Roll_Pressed_AllDiceInPlayArea)
         return;
     Log::Line("VelmorrinV2: Player.HandleWaitingForSync 1");
-    const bool isWaiting = std::ranges::any_of(Guests(), &Player::WaitingForSync);
+    // A device that has not yet applied the game may never do so.
+    const bool isWaiting =
+        std::ranges::any_of(Guests(), [](const Player* guest) { return guest->WaitingForSync && guest->isPlaying; });
     Log::Line("VelmorrinV2: Player.HandleWaitingForSync 2");
     if (isWaiting)
         return;

@@ -19,12 +19,19 @@ ClientInitData CollectSettledGame() {
     return ClientInitData::Collect();
 }
 
-/// A device that cannot store the host's game leaves, and so gets its own back.
-bool TakeOver(const ClientInitData& game) {
-    const bool isStored = game.Apply();
-    if (!isStored)
+/// Runs `takeOver`, which reads a game of the host's and makes it this device's, and throws or gives false when it
+/// cannot. A device that cannot read or store the host's game leaves, and so gets its own back: staying, it would play
+/// on a game that is not the host's. The error still goes on to the log.
+void TakeOverOrLeave(const std::function<bool()>& takeOver) {
+    bool isTaken = false;
+    try {
+        isTaken = takeOver();
+    } catch (const std::exception&) {
         Scene::Current().Network().StopClient();
-    return isStored;
+        throw;
+    }
+    if (!isTaken)
+        Scene::Current().Network().StopClient();
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ void Player::OnStartLocalPlayer() {
     ID = MyNetworkDiscovery::Instance()->ServerId;
     Name = Names::ForSending(Yatzy_Settings::Instance()->NetworkName());
     if (IsOnHost()) {
-        hasGame = true;
+        hasGame = isPlaying = true;
         GameController_DiceThrower::Instance()->MakeDiceAvailableForClients();
         return;
     }
@@ -71,6 +78,7 @@ void Player::LateUpdate(double /*seconds*/) {
         InitializeTarget();
 }
 
+/// Sends the device the whole game. It counts as playing once it has said that it plays it.
 void Player::InitializeTarget() {
     Log::Line("VelmorrinV2: Player.InitializeTarget [Netid = {0}]", NetID());
     ClientInitData game = CollectSettledGame();
@@ -111,26 +119,36 @@ void Player::RelayInSlices(const QByteArray& payload) {
 }
 
 void Player::TargetInitializeClient(const QByteArray& data) {
-    const auto payload = chunks.Add(data);
-    if (!payload)
-        return;
-    Log::Line("VelmorrinV2: Player.TargetInitializeClient");
     wire::Require(IsOwnedHere(), "the game of another device");
-    const auto game = ClientInitData::Read(*payload);
-    if (!hasGame)
-        GameController_Game::Instance()->NewGameFromNetwork();
-    if (!TakeOver(game))
-        return;
-    hasGame = true;
-    MyNetworkManager::Instance()->AwaitsHostsGame = false;
-    GameController_DiceThrower::Instance()->SetRoundController(game.RollState && game.RollState->RoundController);
+    TakeOverOrLeave([&] {
+        const auto payload = chunks.Add(data);
+        if (!payload)
+            return true;
+        Log::Line("VelmorrinV2: Player.TargetInitializeClient");
+        const auto game = ClientInitData::Read(*payload);
+        if (!hasGame)
+            GameController_Game::Instance()->NewGameFromNetwork();
+        if (!game.Apply())
+            return false;
+        const bool isFirst = !std::exchange(hasGame, true);
+        MyNetworkManager::Instance()->AwaitsHostsGame = false;
+        GameController_DiceThrower::Instance()->SetRoundController(game.RollState && game.RollState->RoundController);
+        // The host counts this device as playing from this report on. Its dice lie where the host's game put them.
+        if (isFirst)
+            Send<&Player::CmdReport_DiceSynced>(Ticks());
+        return true;
+    });
 }
 
 void Player::RpcInitializeAll(const QByteArray& data) {
-    if (const auto payload = chunks.Add(data)) {
-        Log::Line("VelmorrinV2: Player.RpcInitializeAll");
-        TakeOver(ClientInitData::Read(*payload));
-    }
+    TakeOverOrLeave([&] {
+        const auto payload = chunks.Add(data);
+        if (payload) {
+            Log::Line("VelmorrinV2: Player.RpcInitializeAll");
+            return ClientInitData::Read(*payload).Apply();
+        }
+        return true;
+    });
 }
 
 void Player::SendSettingsToAll() {

@@ -24,6 +24,8 @@ public:
     /// Every device, the host included, is given one object with this tag for as long as it is connected.
     static constexpr auto PlayerTag = "Player";
     static constexpr size_t MostJoinedDevices = 16;
+    /// A connection holds a place from the moment it opens, so one that does not say hello in time is closed.
+    static constexpr double GreetingLimit = 5;  // seconds
 
     explicit Link(LinkSettings settings);
     ~Link() override;
@@ -92,6 +94,7 @@ private:
     struct Guest {
         std::shared_ptr<Connection> connection;
         bool isAdmitted = false;
+        double unadmittedFor = 0;  // seconds
     };
 
     void AcceptConnections();

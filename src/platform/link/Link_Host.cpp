@@ -97,6 +97,12 @@ void Link::ReceiveFromGuest(ConnectionId id, double seconds) {
         });
     }
     connection->Watch(seconds);
+    // Keep-alives do not count: only a hello earns the place.
+    if (const auto guest = guests.find(id); guest != guests.end() && !guest->second.isAdmitted) {
+        guest->second.unadmittedFor += seconds;
+        if (guest->second.unadmittedFor > GreetingLimit)
+            connection->End("no hello in time");
+    }
     if (!connection->IsOpen())
         RemoveGuest(id, connection->EndReason());
 }
