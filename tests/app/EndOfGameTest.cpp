@@ -4,6 +4,7 @@
 #include "game/end/Fireworks.h"
 #include "pad/Pad.h"
 #include "pad/RecordingRouter.h"
+#include "platform/scene/Deferred.h"
 #include "storage/saves/BackupRestore.h"
 #include "storage/statistics/Statistics.h"
 
@@ -76,6 +77,25 @@ TEST(EndOfGame, IsHandledOnceHoweverOftenTheSheetIsCompleted) {
         pad.FillSheet();
         EXPECT_TRUE(pad.Named("end of game"));
         EXPECT_EQ(RecordedGames(), 2);
+    }
+}
+
+TEST(EndOfGame, IsRecordedOnceWhateverFailsAfterIt) {
+    for (const char* failing : {"GameController_EndGameModalPanel", "Fireworks"}) {
+        SCOPED_TRACE(failing);
+        Pad pad(eGameType::Yatzy, 1);
+        for (Deferred* part : pad.Root()->findChildren<Deferred*>()) {
+            if (part->Provides(failing))
+                part->setProperty("source", QUrl("Missing.qml"));
+        }
+        pad.FillSheet();
+        ASSERT_EQ(std::exchange(pad.errors, {}).size(), 1);
+        ASSERT_TRUE(pad.Game().WinnerInfoDisplayed);
+
+        pad.Rename(0, "Ada");
+        pad.Cell(0, Chance).SetValue(30);
+        pad.Frame();
+        EXPECT_EQ(RecordedGames(), 1);
     }
 }
 
