@@ -36,6 +36,8 @@ void GameController_Game::GameEnded(const std::vector<ResultListItem>& results) 
     // A joined device waits for the host's word.
     if (WinnerInfoDisplayed || GameRouter::Current().IsClientConnectedToHost())
         return;
+    // Marked first, so that whatever fails below, no later rebuild records the game again.
+    WinnerInfoDisplayed = true;
     Statistics::Instance()->AddResults(results);
     const EndGameData record = EndGameData::OfGame(results);
     GameController_EndGameModalPanel::Instance()->OpenEndGamePanel(record);
@@ -48,12 +50,12 @@ void GameController_Game::GameEndedFromNetwork(const QByteArray& data) {
     if (WinnerInfoDisplayed)
         return;
     const auto record = nrbf::Read<EndGameData>(data);
+    WinnerInfoDisplayed = true;
     GameController_EndGameModalPanel::Instance()->OpenEndGamePanelForNetwork(record);
     Celebrate();
 }
 
 void GameController_Game::Celebrate() {
     Fireworks::StartFireworks();
-    WinnerInfoDisplayed = true;
     ScoringMode::Current().ShowSummaries();
 }

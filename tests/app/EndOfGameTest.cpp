@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/StorageDriver.h"
 #include "game/end/EndGameData.h"
 #include "game/end/Fireworks.h"
+#include "game/end/GameController_EndGameModalPanel.h"
 #include "pad/Pad.h"
 #include "pad/RecordingRouter.h"
+#include "platform/scene/Deferred.h"
 #include "storage/saves/BackupRestore.h"
 #include "storage/statistics/Statistics.h"
 
@@ -77,6 +80,101 @@ TEST(EndOfGame, IsHandledOnceHoweverOftenTheSheetIsCompleted) {
         EXPECT_TRUE(pad.Named("end of game"));
         EXPECT_EQ(RecordedGames(), 2);
     }
+}
+
+TEST(EndOfGame, IsRecordedOnceWhateverFailsAfterIt) {
+    for (const char* failing : {"GameController_EndGameModalPanel", "Fireworks"}) {
+        SCOPED_TRACE(failing);
+        Pad pad(eGameType::Yatzy, 1);
+        for (Deferred* part : pad.Root()->findChildren<Deferred*>()) {
+            if (part->Provides(failing))
+                part->setProperty("source", QUrl("Missing.qml"));
+        }
+        pad.FillSheet();
+        ASSERT_EQ(std::exchange(pad.errors, {}).size(), 1);
+        ASSERT_TRUE(pad.Game().WinnerInfoDisplayed);
+
+        pad.Rename(0, "Ada");
+        pad.Cell(0, Chance).SetValue(30);
+        pad.Frame();
+        EXPECT_EQ(RecordedGames(), 1);
+    }
+}
+
+/// The players' records at the end of the game, one text a row, or what stands in their place.
+QStringList Tables(Pad& pad) {
+    const auto& popup = *GameController_EndGameModalPanel::Instance();
+    QStringList rows;
+    for (const UiList* table : {popup.statisticsGamesPanel->rows, popup.statisticsWinnersPanel->rows}) {
+        for (QQuickItem* row : table->Rows().mid(1))
+            rows << pad.Texts(row).join(" | ");
+    }
+    return rows << popup.allTimeHighText->Text();
+}
+
+std::vector<UserResult> StoredStatistics(const Pad& pad) {
+    return nrbf::Read<std::vector<UserResult>>(DataFolder(pad.Folder()).Read(Statistics::FileName));
+}
+
+TEST(EndOfGame, StatisticsThatCannotBeReadStayAndTakeTheGameOnceTheyCan) {
+    const QByteArray sample = DataFolder(VELMORRIN_SAMPLES).Read("statistics.dat");
+    Pad pad(eGameType::Yatzy, 2);
+    pad->Files().Write(Statistics::FileName, sample);
+    bool isLocked = true;
+    const auto lock = [&] {
+        pad->Files().BeforeOperation = [&](DataFolder::eOperation operation, const QString& name) {
+            if (isLocked && operation == DataFolder::eOperation::Read && name == Statistics::FileName)
+                throw FileError("the file is locked");
+        };
+    };
+    const auto playWhileLocked = [&](const QString& language) {
+        const QByteArray before = DataFolder(pad.Folder()).Read(Statistics::FileName);
+        pad->Texts().SetLanguage(language);
+        lock();
+        Seat(pad, {"Ada", "Bo"});
+        pad.FillSheet(1);
+        pad.Cell(1, Sixes).SetValue(30);
+        pad.FillSheet();
+        EXPECT_THAT(Tables(pad), testing::ElementsAre(Translate("Statistics_Unreadable")));
+        const auto look = [&] {
+            for (const QSize size : {Pad::Landscape, Pad::Portrait}) {
+                pad.Resize(size);
+                EXPECT_THAT(pad.BadTexts(), IsEmpty()) << language.toStdString() << ' ' << size.width();
+            }
+        };
+        look();
+        pad.Tap(pad.Named("close"));
+        OpenStatistics(pad);
+        EXPECT_TRUE(pad.Shows("Statistics_Unreadable"));
+        look();
+        pad.Tap(pad.Named("close"));
+        EXPECT_EQ(DataFolder(pad.Folder()).Read(Statistics::FileName), before);
+        EXPECT_FALSE(std::exchange(pad.errors, {}).filter("Statistics.Load exception").isEmpty());
+        EXPECT_THAT(pad.errors, IsEmpty());
+    };
+
+    const size_t records = StoredStatistics(pad).size() + 2;
+
+    // The app closes with the game waiting, and takes it in when it starts again.
+    playWhileLocked("de");
+    pad.Restart();
+    EXPECT_FALSE(pad->Files().Exists(Statistics::WaitingFileName));
+    EXPECT_EQ(StoredStatistics(pad).size(), records);
+
+    // Or the file can be read again before then.
+    pad.Restart();
+    pad.TapUndoButton();
+    pad.Press("Button_Yes");
+    playWhileLocked("sv");
+    isLocked = false;
+    OpenStatistics(pad);
+    QStringList versus;
+    for (QQuickItem* row : GameController_StatisticsModalPanel::Instance()->winnersPanel->rows->Rows())
+        versus << pad.Texts(row).join(" | ");
+    EXPECT_THAT(versus, testing::Contains("Ada - Bo | 0 - 2 | 0"));
+    EXPECT_FALSE(pad->Files().Exists(Statistics::WaitingFileName));
+    EXPECT_EQ(StoredStatistics(pad).size(), records);
+    EXPECT_EQ(StoredStatistics(pad).back().Games, 2);
 }
 
 TEST(EndOfGame, AJoinedDeviceWaitsForTheHostsRecordAndShowsJustThat) {

@@ -24,11 +24,13 @@ class Evening : public testing::Test {
 protected:
     /// A fuller table, of up to six, makes for more file operations and a longer test.
     const int Players = qEnvironmentVariable("VELMORRIN_EVENING_PLAYERS", "3").toInt();
-    static constexpr size_t Steps = 9;
+    static constexpr size_t Steps = 10;
     using Hook = std::function<void(DataFolder::eOperation, const QString& file)>;
 
     /// Leaves a game in progress, a saved game that lacks one entry, and statistics.
     Evening() {
+        // They touch no file, and would draw through every step after a game's end.
+        pad.Set([](Yatzy_Settings& settings) { settings.SetShowFireworks(false); });
         Seat("Host");
         hostFiles = BackupRestore::GetGameDataFromServer();
         Seat("Old");
@@ -58,6 +60,7 @@ protected:
         Step([&] { Save(); });
         Step([&] { Enter(Threes, 9); });
         Step([&] { VisitHost(); });
+        Step([&] { EndWhileStatisticsCannotBeRead(); });
         Step([&] { pad.Game().GameTypeChanged |= BackupRestore::RestoreGame("Last week", true, true); });
         Step([&] { Enter(Chance, 20); });
         pad->Files().BeforeOperation = {};
@@ -95,6 +98,7 @@ protected:
     }
 
     std::vector<Keepsakes> history;
+    QStringList playersOfTheGameThatWaited;
 
 private:
     static QStringList OnSheet() {
@@ -157,6 +161,24 @@ private:
         }
     }
 
+    /// Ends the game on the sheet while the statistics cannot be read: the popup says so, and the game waits for them.
+    void EndWhileStatisticsCannotBeRead() {
+        DataFolder& files = pad->Files();
+        const Hook beforeOperation = files.BeforeOperation;
+        files.BeforeOperation = [beforeOperation](DataFolder::eOperation operation, const QString& name) {
+            if (operation == DataFolder::eOperation::Read && name == Statistics::FileName)
+                throw FileError("the file is locked");
+            beforeOperation(operation, name);
+        };
+        pad.FillSheet();
+        files.BeforeOperation = beforeOperation;
+        playersOfTheGameThatWaited.clear();
+        for (const ResultListItem& result : ScoringMode::Current().Results())
+            playersOfTheGameThatWaited << result.Name;
+        EXPECT_TRUE(pad.Shows("Statistics_Unreadable"));
+        pad.Tap(pad.Named("close"));
+    }
+
     Pad pad{eGameType::Yatzy, Players};
     std::vector<SingleFileBackup> hostFiles;
     Folder prepared;
@@ -183,6 +205,8 @@ TEST_F(Evening, NothingIsLostWhicheverFileOperationFails) {
         });
         // Only the very last entry has had no second chance to reach the disk.
         ExpectNothingLost(Snapshot(), history[failedInLastStep ? Steps - 1 : Steps], history[Steps]);
+        for (const QString& player : playersOfTheGameThatWaited)
+            EXPECT_EQ(GamesOf(player), 1) << player.toStdString();
     }
 }
 

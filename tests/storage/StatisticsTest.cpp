@@ -92,7 +92,7 @@ TEST_F(Results, FilesOfAnotherWriterAreRead) {
     EXPECT_TRUE(Folder().empty());
 }
 
-TEST_F(Results, AFileThatCannotBeReadIsNeverOverwritten) {
+TEST_F(Results, AFileThatCannotBeReadIsNeverReplacedAndTakesTheGamesThatWaitedOnceItCan) {
     const QByteArray sound = Sample("statistics.dat");
     Files().Write(Statistics::FileName, sound);
     Fail(DataFolder::eOperation::Read, Statistics::FileName);
@@ -100,15 +100,30 @@ TEST_F(Results, AFileThatCannotBeReadIsNeverOverwritten) {
     Files().BeforeOperation = {};
     EXPECT_EQ(Table().size(), 2);
 
+    // Two evenings with the file locked, and the app closed in between.
+    for (const auto& game : {std::vector<ResultListItem>{{"Ann", 200}, {"Bo", 150}}, {{"Ann", 210}, {"Cy", 100}}}) {
+        RestartFailing(DataFolder::eOperation::Read, Statistics::FileName);
+        scene->Step(3600);
+        Play(game);
+        EXPECT_FALSE(Statistics::Instance()->IsRead());
+        EXPECT_EQ(Folder()[Statistics::FileName], sound);
+    }
+    const QDateTime secondEvening = scene->Now();
+    // They are taken in at the next start, and only once, even where what held them cannot be deleted.
+    RestartFailing(DataFolder::eOperation::Delete, Statistics::WaitingFileName);
     Restart();
-    Fail(DataFolder::eOperation::Read, Statistics::FileName);
-    Play({{"Ann", 200}});
-    EXPECT_EQ(Folder()["yatzystatistics.dat.damaged"], sound);
+    EXPECT_EQ(Folder().size(), 1);
+    EXPECT_THAT(Table(), ElementsAre("Åsa Ødegård: 5 / 3, 287 / 220.8", "美玲 🎲: 5 / 1, 251 / 202.2",
+                                     "Ann: 2 / 2, 210 / 205.0", "Bo: 1 / 0, 150 / 150.0", "Cy: 1 / 0, 100 / 100.0"));
+    EXPECT_THAT(Texts(VersusItem::OfGame({{"Ann"}, {"Bo"}, {"Cy"}})),
+                ElementsAre("Ann 1-0 Bo, 0", "Ann 1-0 Cy, 0", "Bo 0-0 Cy, 0"));
+    EXPECT_EQ(Statistics::Instance()->Find("Ann", eGameType::Yatzy)->HighScoreDate, secondEvening);
 
-    Restart();
+    // Bytes that do not decode are set aside, and only they.
     Files().Write(Statistics::FileName, sound.left(200));
+    Restart();
     Play({{"Bo", 100}});
-    EXPECT_EQ(Folder()["yatzystatistics.dat.damaged.2"], sound.left(200));
+    EXPECT_EQ(Folder()["yatzystatistics.dat.damaged"], sound.left(200));
     Restart();
     EXPECT_THAT(Table(), ElementsAre("Bo: 1 / 0, 100 / 100.0"));
 }

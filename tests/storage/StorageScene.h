@@ -18,10 +18,14 @@ protected:
 
     void Restart() {
         scene.Reset();
-        game = scene.Add<GameState>();
-        settings = scene.Add<Yatzy_Settings>();
-        settings->SetNumberOfPlayers(2);
-        scene.Add<Statistics>();
+        Populate();
+    }
+
+    /// Restarts with one kind of operation on one file failing from the start, as `Fail` makes it.
+    void RestartFailing(DataFolder::eOperation failing, const QString& file) {
+        scene.Reset();
+        Fail(failing, file);
+        Populate();
     }
 
     DataFolder& Files() { return scene->Files(); }
@@ -48,4 +52,12 @@ protected:
     TestScene scene;
     GameState* game = nullptr;
     Yatzy_Settings* settings = nullptr;
+
+private:
+    void Populate() {
+        game = scene.Add<GameState>();
+        settings = scene.Add<Yatzy_Settings>();
+        settings->SetNumberOfPlayers(2);
+        scene.Add<Statistics>();
+    }
 };

@@ -14,5 +14,8 @@ QString GetAllTimeHighText() {
 }  // namespace
 
 EndGameData EndGameData::OfGame(const std::vector<ResultListItem>& results) {
+    // Without the file's records every count would be wrong, so the tables give way to a word on why.
+    if (!Statistics::Instance()->IsRead())
+        return {results, {}, {}, Translate("Statistics_Unreadable")};
     return {results, VersusItem::OfGame(results), HighscoreItem::OfGame(results), GetAllTimeHighText()};
 }

@@ -33,9 +33,11 @@ void GameController_StatisticsModalPanel::InitializeData() {
     const eGameType type = PopupHelper::GetGameTypeFromSelection(gameTypeDropdown->Value());
     winnersPanel->PopulateData(type);
     gamesPanel->PopulateData(type);
-    const Statistics::Best best = Statistics::Instance()->AllTimeHigh(type);
-    allTimeHighText->SetText(
-        Format("{0} : {1} ({2})", Translate("Statistics_AllTimeHigh_Text"), best.Score, ShownNames(best.Names)));
+    const Statistics& store = *Statistics::Instance();
+    const Statistics::Best best = store.AllTimeHigh(type);
+    allTimeHighText->SetText(store.IsRead() ? Format("{0} : {1} ({2})", Translate("Statistics_AllTimeHigh_Text"),
+                                                     best.Score, ShownNames(best.Names))
+                                            : Translate("Statistics_Unreadable"));
     scrollView->SetValue(1);
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "rules/settings/Yatzy_Settings.h"
 
 namespace {
 
 constexpr auto LoadFailure = "VelmorrinV2: Statistics.Load exception: {0}";
+constexpr auto WaitingFailure = "VelmorrinV2: Statistics.Waiting exception: {0}";
 
 DataFolder& Files() {
     return Scene::Current().Files();
@@ -25,6 +27,16 @@ auto* FindIn(Records& records, const QString& name, eGameType type) {
     const auto found = std::ranges::find_if(
         records, [&](const UserResult& record) { return record.Name == name && record.GameType == type; });
     return found == records.end() ? nullptr : &*found;
+}
+
+UserResult& RecordIn(std::vector<UserResult>& records, const QString& name, eGameType type) {
+    UserResult* record = FindIn(records, name, type);
+    return record ? *record : records.emplace_back(UserResult{.GameType = type, .Name = name});
+}
+
+Opponent& OpponentIn(UserResult& record, const QString& name) {
+    const auto found = std::ranges::find(record.Opponents, name, &Opponent::Name);
+    return found == record.Opponents.end() ? record.Opponents.emplace_back(Opponent{.Name = name}) : *found;
 }
 
 int BestScoreIn(const std::vector<UserResult>& records, eGameType type) {
@@ -49,14 +61,52 @@ void CountGame(UserResult& record, int score, bool won) {
 
 /// Only a leader wins or ties head to head: second place does not beat third.
 void CountMeeting(UserResult& record, const ResultListItem& own, const ResultListItem& other) {
-    auto opponent = std::ranges::find(record.Opponents, other.Name, &Opponent::Name);
-    if (opponent == record.Opponents.end())
-        opponent = record.Opponents.insert(opponent, {.Name = other.Name});
-    Add(opponent->Games, 1);
+    Opponent& opponent = OpponentIn(record, other.Name);
+    Add(opponent.Games, 1);
     if (own.IsLeader && other.Score < own.Score)
-        Add(opponent->Wins, 1);
+        Add(opponent.Wins, 1);
     else if (own.IsLeader && other.Score == own.Score)
-        Add(opponent->Ties, 1);
+        Add(opponent.Ties, 1);
+}
+
+void Count(std::vector<UserResult>& records, const std::vector<ResultListItem>& game, eGameType type) {
+    const bool hasLoser = !std::ranges::all_of(game, &ResultListItem::IsLeader);
+    for (const ResultListItem& item : game) {
+        UserResult& record = RecordIn(records, item.Name, type);
+        CountGame(record, item.Score, item.IsLeader && hasLoser);
+        for (const ResultListItem& other : game) {
+            if (&other != &item)
+                CountMeeting(record, item, other);
+        }
+    }
+}
+
+/// Adds games that were counted apart, so that the records end as if each game had been counted into them in turn.
+void Merge(std::vector<UserResult>& records, const std::vector<UserResult>& games) {
+    for (const UserResult& counted : games) {
+        UserResult& record = RecordIn(records, counted.Name, counted.GameType);
+        Add(record.Games, counted.Games);
+        Add(record.Wins, counted.Wins);
+        Add(record.ScoreSum, counted.ScoreSum);
+        Add(record.ScoreSumGames, counted.ScoreSumGames);
+        if (counted.HighScore > record.HighScore) {
+            record.HighScore = counted.HighScore;
+            record.HighScoreDate = counted.HighScoreDate;
+        }
+        for (const Opponent& met : counted.Opponents) {
+            Opponent& opponent = OpponentIn(record, met.Name);
+            Add(opponent.Games, met.Games);
+            Add(opponent.Wins, met.Wins);
+            Add(opponent.Ties, met.Ties);
+        }
+    }
+}
+
+/// Games counted twice are as wrong as games lost, so once the file holds them, the waiting file goes, or at least its
+/// games do.
+bool DropWaitingFile() {
+    return Guarded(WaitingFailure, [] { Files().Delete(Statistics::WaitingFileName); }) ||
+           Guarded(WaitingFailure, [] { Files().Store(Statistics::WaitingFileName, std::vector<UserResult>()); });
 }
 
 /// Records from before averages were kept start theirs from the high score.
@@ -71,41 +121,39 @@ void StartMissingAverages(std::vector<UserResult>& records) {
 
 }  // namespace
 
+void Statistics::Start() {
+    if (Files().Exists(WaitingFileName))
+        Refresh();
+}
+
 Statistics* Statistics::Instance() {
     Statistics* store = Singleton<Statistics>::Instance();
-    if (store && !store->isLoaded)
-        store->Load();
+    if (store)
+        store->Refresh();
     return store;
 }
 
 void Statistics::AddResults(const std::vector<ResultListItem>& ListItems) {
-    if (!isLoaded)
-        Load();
-    if (!isLoaded)
-        SetFileAside();
-    PreviousResults = Results;
-
     const eGameType type = Yatzy_Settings::Instance()->GameType();
-    const bool hasLoser = !std::ranges::all_of(ListItems, &ResultListItem::IsLeader);
-    for (const ResultListItem& item : ListItems) {
-        UserResult& record = RecordOf(item.Name, type);
-        CountGame(record, item.Score, item.IsLeader && hasLoser);
-        for (const ResultListItem& other : ListItems) {
-            if (&other != &item)
-                CountMeeting(record, item, other);
-        }
-    }
+    if (!isLoaded)
+        return Wait(ListItems, type);
+    PreviousResults = Results;
+    Count(Results, ListItems, type);
     Save();
 }
 
 void Statistics::ClearStatistics() {
-    try {
-        Files().Delete(FileName);
-    } catch (const FileError&) {
-        // The next recorded game overwrites the file.
+    for (const QString& name : {FileName, WaitingFileName}) {
+        try {
+            Files().Delete(name);
+        } catch (const FileError&) {
+            // The next recorded game overwrites the file, and its save takes the waiting file away.
+        }
     }
     Results.clear();
-    isLoaded = true;
+    waiting.clear();
+    isLoaded = isWaitingFileTaken = true;
+    isWaitingFileMerged = Files().Exists(WaitingFileName);
 }
 
 const UserResult* Statistics::Find(const QString& name, eGameType type) const {
@@ -131,40 +179,81 @@ bool Statistics::IsNewAllTimeHigh(const UserResult& record) const {
            record.HighScore == BestScoreIn(Results, record.GameType);
 }
 
-/// A file that merely cannot be opened now may be sound, so it stays and is tried again at the next use.
-void Statistics::Load() {
-    Log::Line("VelmorrinV2: Statistics.Load [{0}]", Files().PathOf(FileName));
-    if (!Files().Exists(FileName)) {
-        Log::Line("VelmorrinV2: Statistics.Load Statistics file not found ");
-        isLoaded = true;
+void Statistics::Refresh() {
+    if (!isLoaded)
+        Load();
+    else if (!isWaitingFileTaken && MergeWaiting())
         Save();
-        return;
-    }
-    Log::Line("VelmorrinV2: Statistics.Load Statistics file found ");
-    QByteArray bytes;
-    if (!Guarded(LoadFailure, [&] { bytes = Files().Read(FileName); }))
-        return;
-    isLoaded = true;
-    if (Guarded(LoadFailure, [&] { Results = nrbf::Read<std::vector<UserResult>>(bytes); })) {
-        StartMissingAverages(Results);
-        return;
-    }
-    SetFileAside();
-    Save();
 }
 
-void Statistics::Save() const {
+/// A file that merely cannot be opened now may be sound, so it stays and is tried again at the next use. Only one
+/// whose bytes do not decode is set aside.
+void Statistics::Load() {
+    Log::Line("VelmorrinV2: Statistics.Load [{0}]", Files().PathOf(FileName));
+    bool isSound = false;
+    if (Files().Exists(FileName)) {
+        Log::Line("VelmorrinV2: Statistics.Load Statistics file found ");
+        QByteArray bytes;
+        if (!Guarded(LoadFailure, [&] { bytes = Files().Read(FileName); }))
+            return;
+        isSound = Guarded(LoadFailure, [&] { Results = nrbf::Read<std::vector<UserResult>>(bytes); });
+        if (isSound)
+            StartMissingAverages(Results);
+        else
+            Guarded(LoadFailure, [] { Files().SetAside(FileName); });
+    } else {
+        Log::Line("VelmorrinV2: Statistics.Load Statistics file not found ");
+    }
+    isLoaded = true;
+    if (MergeWaiting() || !isSound || isWaitingFileMerged)
+        Save();
+}
+
+void Statistics::Save() {
     Log::Line("VelmorrinV2: Statistics.Save");
-    Guarded("VelmorrinV2: Statistics.Save exception: {0}", [this] { Files().Store(FileName, Results); });
+    const bool isSaved =
+        Guarded("VelmorrinV2: Statistics.Save exception: {0}", [this] { Files().Store(FileName, Results); });
+    if (isSaved && isWaitingFileMerged)
+        isWaitingFileMerged = !DropWaitingFile();
     Log::Line("VelmorrinV2: Statistics.Save.End");
 }
 
-void Statistics::SetFileAside() {
-    isLoaded = true;
-    Guarded(LoadFailure, [] { Files().SetAside(FileName); });
+/// Keeps the game for the file, in memory and, so that it outlasts the app, in the waiting file.
+void Statistics::Wait(const std::vector<ResultListItem>& game, eGameType type) {
+    Count(waiting, game, type);
+    if (TakeWaitingFile())
+        Guarded(WaitingFailure, [this] { Files().Store(WaitingFileName, waiting); });
 }
 
-UserResult& Statistics::RecordOf(const QString& name, eGameType type) {
-    UserResult* record = FindIn(Results, name, type);
-    return record ? *record : Results.emplace_back(UserResult{.GameType = type, .Name = name});
+/// Whether `waiting` now holds all that the waiting file holds. One whose bytes do not decode is set aside.
+bool Statistics::TakeWaitingFile() {
+    if (!isWaitingFileTaken && Files().Exists(WaitingFileName))
+        isWaitingFileTaken = TakeWaitingGames();
+    else
+        isWaitingFileTaken = true;
+    return isWaitingFileTaken;
+}
+
+/// Puts the games of the waiting file before those of this run. False when the file cannot be read now.
+bool Statistics::TakeWaitingGames() {
+    QByteArray bytes;
+    if (!Guarded(WaitingFailure, [&] { bytes = Files().Read(WaitingFileName); }))
+        return false;
+    std::vector<UserResult> earlier;
+    if (Guarded(WaitingFailure, [&] { earlier = nrbf::Read<std::vector<UserResult>>(bytes); })) {
+        Merge(earlier, waiting);
+        waiting = std::move(earlier);
+    } else {
+        Guarded(WaitingFailure, [] { Files().SetAside(WaitingFileName); });
+    }
+    return true;
+}
+
+/// Whether any game was waiting. Those of a waiting file that cannot be read now keep waiting in it.
+bool Statistics::MergeWaiting() {
+    isWaitingFileMerged |= TakeWaitingFile() && Files().Exists(WaitingFileName);
+    if (waiting.empty())
+        return false;
+    Merge(Results, std::exchange(waiting, {}));
+    return true;
 }

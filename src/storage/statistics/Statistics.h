@@ -21,14 +21,22 @@ public:
     };
 
     static inline const QString FileName = QStringLiteral("yatzystatistics.dat");
+    /// The games that ended while the file could not be read, counted in the file's own form, so that they outlast
+    /// the app until the file takes them.
+    static inline const QString WaitingFileName = QStringLiteral("yatzystatistics.waiting.dat");
 
     using Component::Component;
+    /// Takes in the games that an earlier run could not record.
+    void Start() override;
 
-    /// The scene's store, whose file is read at first use.
+    /// The scene's store. Its file is read at first use, and again at each use until it could be read.
     static Statistics* Instance();
 
     /// In the order in which the records were first made.
     std::vector<UserResult> Results;
+
+    /// Whether `Results` holds the file's records. Until then the games that end wait, and nothing replaces the file.
+    bool IsRead() const { return isLoaded; }
 
     /// Records one finished game of the current game type, with the players in column order, and saves.
     void AddResults(const std::vector<ResultListItem>& ListItems);
@@ -44,12 +52,19 @@ public:
     bool IsNewAllTimeHigh(const UserResult& record) const;
 
 private:
+    void Refresh();
     void Load();
-    void Save() const;
-    void SetFileAside();
-    UserResult& RecordOf(const QString& name, eGameType type);
+    void Save();
+    void Wait(const std::vector<ResultListItem>& game, eGameType type);
+    bool TakeWaitingFile();
+    bool TakeWaitingGames();
+    bool MergeWaiting();
 
     bool isLoaded = false;
     /// The records as they were before the last recorded game.
     std::vector<UserResult> PreviousResults;
+    /// The games that are not in `Results` yet, counted as if there had been no others.
+    std::vector<UserResult> waiting;
+    bool isWaitingFileTaken = false;   // `waiting` holds all that its file holds, so writing it loses nothing
+    bool isWaitingFileMerged = false;  // the file's games are in `Results`, and it goes once they are saved
 };

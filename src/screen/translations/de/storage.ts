@@ -57,5 +57,6 @@ Dazu braucht die App deine Erlaubnis, auf den Speicher des Geräts zuzugreifen. 
 
 Diese Frage erscheint nur dieses eine Mal.</translation></message>
     <message id="Statistics_NoName"><source></source><translation>Ohne Namen</translation></message>
+    <message id="Statistics_Unreadable"><source></source><translation>Die Statistik konnte gerade nicht gelesen werden. Spiele, die inzwischen enden, bleiben erhalten und werden hinzugefügt, sobald sie sich wieder lesen lässt.</translation></message>
 </context>
 </TS>

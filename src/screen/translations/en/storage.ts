@@ -57,5 +57,6 @@ To read them, the app needs your permission to access the device's storage. The 
 
 You will be asked only this once.</translation></message>
     <message id="Statistics_NoName"><source></source><translation>No name</translation></message>
+    <message id="Statistics_Unreadable"><source></source><translation>The statistics could not be read just now. Games that end meanwhile are kept, and are added to them as soon as they can be read.</translation></message>
 </context>
 </TS>

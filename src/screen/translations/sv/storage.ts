@@ -57,5 +57,6 @@ För att läsa dem behöver appen din tillåtelse att komma åt enhetens lagring
 
 Frågan ställs bara den här gången.</translation></message>
     <message id="Statistics_NoName"><source></source><translation>Namnlös</translation></message>
+    <message id="Statistics_Unreadable"><source></source><translation>Statistiken kunde inte läsas just nu. Spel som avslutas under tiden sparas och läggs till så snart den går att läsa.</translation></message>
 </context>
 </TS>
