@@ -5,9 +5,15 @@
 
 #include "look/help/GameController_HelpModalPanel.h"
 #include "look/help/HelpPages.h"
+#include "look/skins/ActiveSkin.h"
 #include "pad/Pad.h"
 
 using Help = GameController_HelpModalPanel;
+
+static void PrintTo(const TextEffect& effect, std::ostream* stream) {
+    *stream << effect.color.name(QColor::HexArgb).toStdString() << " at (" << effect.distance.x() << ", "
+            << effect.distance.y() << (effect.enabled ? "), on" : "), off");
+}
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -59,6 +65,42 @@ TEST(Help, EveryTabHasItsOwnTextInEveryLanguage) {
             }
             Help::Instance()->scrollContent->SetValue(0);
         }
+    }
+}
+
+TEST(Help, TextsKeepThePopupsOutlineAndShadowWhateverTheTextSettings) {
+    const struct {
+        QString skin;
+        int strength;   // of the user's outline and shadow alike
+        bool switches;  // the personalised skin's outline and shadow
+        bool shows;
+    } cases[]{{"MaterialMetal", 0, false, true},
+              {"MaterialMetal", 60, false, true},
+              {"Personalized", 60, true, true},
+              {"Personalized", 0, false, false}};
+    Pad pad;
+    for (const auto& [skin, strength, switches, shows] : cases) {
+        SCOPED_TRACE(skin.toStdString() + ' ' + std::to_string(strength));
+        pad.Set([&](Yatzy_Settings& settings) {
+            settings.SetSkin(skin);
+            settings.SetGenericTextOutline(strength);
+            settings.SetGenericTextShadow(strength);
+            settings.SetPersonlizedTextOutline(switches);
+            settings.SetPersonlizedTextShadow(switches);
+        });
+        for (const int tab : {Help::About, Help::Game}) {
+            Open(pad, tab);
+            const TextRole& role = CurrentSkin().Popup_Text;
+            for (const UiText* text : FindAll<UiText>(pad.Named("helpContent"))) {
+                EXPECT_EQ(text->Outline().Shows(), shows);
+                EXPECT_EQ(text->Shadow().Shows(), shows);
+                if (shows) {
+                    EXPECT_EQ(text->Outline(), (TextEffect{role.Outline_Color, role.Outline, true}));
+                    EXPECT_EQ(text->Shadow(), (TextEffect{role.Shadow_Color, role.Shadow, true}));
+                }
+            }
+        }
+        pad.Tap(pad.Named("close"));
     }
 }
 
