@@ -153,6 +153,24 @@ TEST(Help, OpensPagesFromItsButtonAndFromLinksOnly) {
                                                             QUrl::fromLocalFile(pad.Folder() + "/help-main.html")));
 }
 
+TEST(Help, SaysWhereThePageIsWhenNoBrowserStarts) {
+    Pad pad;
+    pad.device.opensUrls = false;
+    for (const QSize screen : {Pad::Portrait, Pad::Landscape}) {
+        pad.Resize(screen);
+        Open(pad, Help::About);
+        pad.Press("Help_OpenPages");
+        EXPECT_TRUE(pad.Shows("Help_NoBrowser_Header"));
+        EXPECT_THAT(pad.Texts().join('\n').toStdString(), HasSubstr((pad.Folder() + "/help-main.html").toStdString()));
+        EXPECT_THAT(pad.BadTexts(), IsEmpty());
+        pad.Photograph("help-no-browser-" + QString::number(screen.width()));
+        pad.Press("Button_OK");
+        EXPECT_FALSE(pad.Shows("Help_NoBrowser_Header"));
+        EXPECT_TRUE(Help::Instance()->IsOpen());
+        pad.Tap(pad.Named("close"));
+    }
+}
+
 TEST(Help, PagesAreInTheUsersLanguageAndTheirLinksLeadSomewhere) {
     using enum HelpPages::ePage;
     static const QRegularExpression link("<a href=\"([^\"]+)\"");
