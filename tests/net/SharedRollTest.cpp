@@ -90,6 +90,27 @@ TEST(SharedRollTest, TheRoundGoesOnWhenDevicesAreKilledInIt) {
     EXPECT_TRUE(party.WaitForRound(WaitingForRegistration));
 }
 
+TEST(SharedRollTest, TheHostTakesOverARoundUnderTheNameThatItHasNow) {
+    Party party({.hasDice = true});
+    party.Gather();
+    party.host.OpenConnectDialog();
+    const QString name = party.host.Call([] {
+        Here().Tap(Here().Named("deviceName"));
+        Here().Type(" upstairs");
+        Here().Key(Qt::Key_Return);
+        return Here().Settings().NetworkName();
+    });
+    party.host.CloseDialog();
+    ASSERT_NE(name, "Kitchen");
+
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_TRUE(party.bert.Shows("Anna throws"));
+    party.anna.Kill();
+    EXPECT_TRUE(party.WaitUntil([&] { return party.bert.Shows(name + " throws"); }));
+    EXPECT_TRUE(party.host.MayThrow());
+}
+
 TEST(SharedRollTest, DevicesJoinInMidRoundAndTheHostKeepsItsDiceWhenItStops) {
     Party party({.hasDice = true, .savesThrows = true});
     party.host.Call([] { ScoringMode::Current().SetSavedThrows(2); });
