@@ -52,6 +52,9 @@ TEST(SharedRollTest, ATurnOnAJoinedDeviceShowsTheSameDiceEverywhere) {
     ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
     EXPECT_EQ(party.Differences(), "");
     EXPECT_EQ(party.host.CountLogged("Player.InitializeTarget"), 2) << "the calls alone must keep the devices right";
+    for (RemotePad* device : party.Players())
+        EXPECT_EQ(device->CountLogged("MyPhysicsDie.OnStartClient Die "), 6);
+    EXPECT_EQ(party.host.CountLogged("MyPhysicsDie.OnStartServer Die "), 6);
 }
 
 TEST(SharedRollTest, OfTwoThrowsAtOnceOneCountsAndItsDeviceGoesOn) {
