@@ -73,10 +73,13 @@ void MyNetworkManager::OnServerDisconnect(const QString& address, const QString&
 }
 
 void MyNetworkManager::TakeRollOwnershipIfOwnerDisconnected() {
+    Player* own = Player::Local();
+    if (!own)
+        return;
     Player::HandleWaitingForSync();
     if (roundOwner.IsConnected())
         return;
-    roundOwner.SetOwner(Player::Local()->Name, Player::Local()->NetID());
+    roundOwner.SetOwner(Player::OwnName(), own->NetID());
     GameController_DiceThrower::Instance()->SetRoundController(true);
     Player::AnnounceRoundOwner();
 }

@@ -24,11 +24,18 @@ void Share(const Arguments&... arguments) {
         local->Act<Command>(arguments...);
 }
 
+/// Between the start of a link and the making of this device's object, an entry stays on this device.
+void NoteIfPlayerMissing(const char* operation) {
+    if (Scene::Current().Network().IsClientActive() && !Player::Local())
+        Log::Line("VelmorrinV2: MyNetworkManager.{0} [Player object not found]", operation);
+}
+
 }  // namespace
 
 void MyNetworkManager::MakeThrow(const NetworkThrow& nt) {
     Log::Line("VelmorrinV2: MyNetworkManager.MakeThrow [Name={0}, Value={1}, Column={2}]", nt.Name, nt.Value,
               nt.Column);
+    NoteIfPlayerMissing("MakeThrow");
     NetworkThrow sent = nt;
     sent.Name = Names::ForSending(nt.Name);
     Share<&Player::CmdMakeThrow>(sent);
@@ -38,6 +45,7 @@ void MyNetworkManager::UndoThrow() {
     if (NetworkThrowInProgress)
         return;
     Log::Line("VelmorrinV2: MyNetworkManager.UndoThrow");
+    NoteIfPlayerMissing("UndoThrow");
     Share<&Player::CmdUndoThrow>();
 }
 
@@ -89,7 +97,8 @@ void MyNetworkManager::SendSettingsToAll() {
 }
 
 void MyNetworkManager::Button_Roll_Pressed(int NumberOfRollsMade, const QString& deviceName) {
-    Log::Line("VelmorrinV2: MyNetworkManager.Button_Roll_Pressed [NumberOfRollsMade={0}]", NumberOfRollsMade);
+    Log::Line("VelmorrinV2: MyNetworkManager.Button_Roll_Pressed [NumberOfRollsMade={0}, Time={1}]", NumberOfRollsMade,
+              TimeOfDay);
     Board().RandomizePlayRotations();
     if (Player* local = Sharing()) {
         local->Act<&Player::CmdButton_Roll_Pressed>(Board().GetDiceState(), NumberOfRollsMade,
@@ -123,7 +132,7 @@ void MyNetworkManager::MoveDieToPlayArea(int idx, bool isAuto) {
 }
 
 void MyNetworkManager::SendEndRoll() {
-    Log::Line("VelmorrinV2: MyNetworkManager.SendEndRoll");
+    Log::Line("VelmorrinV2: MyNetworkManager.SendEndRoll [Time={0}]", TimeOfDay);
     // Every device reads the faces off its own copies, which must not be behind.
     Player::Teleport();
     Board().EndRollFromNetwork();
@@ -131,12 +140,14 @@ void MyNetworkManager::SendEndRoll() {
 }
 
 void MyNetworkManager::Report_DiceSynced() {
-    if (Player* local = Sharing())
-        local->Send<&Player::CmdReport_DiceSynced>(Player::Ticks());
+    Guarded("VelmorrinV2: MyNetworkManager.Report_DiceSynced [Exception: {0}]", [] {
+        if (Player* local = Sharing())
+            local->Send<&Player::CmdReport_DiceSynced>(Player::Ticks());
+    });
 }
 
-quint32 MyNetworkManager::Spawn(MyPhysicsDie& /*die*/) {
-    const auto shared = std::make_shared<SharedDie>();
+quint32 MyNetworkManager::Spawn(MyPhysicsDie& die) {
+    const auto shared = std::make_shared<SharedDie>(die.Name());
     Scene::Current().Network().Spawn(shared);
     return shared->NetID();
 }

@@ -11,12 +11,29 @@ MyPhysicsDie* SharedDie::Die() const {
     return GameController_DiceThrower::Instance()->FindSpawnedDie(NetID());
 }
 
+QString SharedDie::DieName() const {
+    const auto* board = GameController_DiceThrower::Existing();
+    const MyPhysicsDie* die = board ? board->FindSpawnedDie(NetID()) : nullptr;
+    return die ? die->Name() : spawnedAs;
+}
+
+void SharedDie::OnStartServer() {
+    Log::Line("VelmorrinV2: MyPhysicsDie.OnStartServer {0}", [this] { return DieName(); });
+}
+
+void SharedDie::OnStopServer() {
+    Log::Line("VelmorrinV2: MyPhysicsDie.OnStopServer {0}", [this] { return DieName(); });
+}
+
+// A joined device has no die to name before it makes one.
 void SharedDie::OnStartClient() {
     if (!IsOwnedHere())
-        GameController_DiceThrower::Instance()->AddSpawnedDie(NetID());
+        spawnedAs = GameController_DiceThrower::Instance()->AddSpawnedDie(NetID())->Name();
+    Log::Line("VelmorrinV2: MyPhysicsDie.OnStartClient {0}", [this] { return DieName(); });
 }
 
 void SharedDie::OnStopClient() {
+    Log::Line("VelmorrinV2: MyPhysicsDie.OnStopClient {0}", [this] { return DieName(); });
     if (!IsOwnedHere())
         GameController_DiceThrower::Instance()->RemoveSpawnedDie(NetID());
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <map>
@@ -85,6 +86,42 @@ TEST(DiceBoard, OneTapMovesADieOnceWithSwipesOnOrOff) {
     pad.Up();
     pad.WaitForDice();
     EXPECT_TRUE(pad.Board().AllPhysDieActive());
+}
+
+TEST(DiceBoard, TheLogTellsTheTimeOfAThrowAndWhatEachGestureWasTakenFor) {
+    DicePad pad(eGameType::Yatzy, 3);
+    pad.lines.clear();
+    pad.Throw();
+    EXPECT_THAT(pad.lines.filter("MyNetworkManager.Button_Roll_Pressed").join('\n').toStdString(),
+                testing::MatchesRegex(".*\\[NumberOfRollsMade=0, Time=19:3[0-9]:[0-9][0-9]\\.[0-9][0-9][0-9]\\]"));
+
+    const QString kept = pad.Die(2).Name();
+    const QString other = pad.Die(3).Name();
+    const struct {
+        QSize window;
+        bool touch;
+        int die;  // tapped: it is kept, or put back
+        QStringList lines;
+    } cases[]{
+        {Pad::Portrait, false, 2, {"MouseButtonDown Die:" + kept, "MouseButtonUp Die:" + kept}},
+        {Pad::Portrait, true, 2, {"TouchPhase.Began Die:" + kept, "TouchPhase.Ended portrait2 Die:" + kept}},
+        {Pad::Portrait, true, 3, {"TouchPhase.Began Die:" + other, "TouchPhase.Ended portrait3 Die:" + other}},
+        {Pad::Landscape, true, 3, {"TouchPhase.Began Die:" + other, "TouchPhase.Ended landscape Die:" + other}},
+        {Pad::Landscape, true, 3, {"TouchPhase.Began Die:" + other, "TouchPhase.Ended landscape2 Die:" + other}},
+    };
+    static const QRegularExpression place(", Pos: \\([0-9]+\\.[0-9], [0-9]+\\.[0-9]\\)$");
+    for (const auto& [window, touch, die, lines] : cases) {
+        pad.Resize(window);
+        pad.usesTouch = touch;
+        pad.lines.clear();
+        pad.TapDie(die);
+        QStringList logged = pad.lines.filter("SwipeHandler_Dice.Update ");
+        for (QString& line : logged) {
+            EXPECT_TRUE(line.contains(place)) << line.toStdString();
+            line.remove(place).remove("VelmorrinV2: SwipeHandler_Dice.Update ");
+        }
+        EXPECT_EQ(logged, lines);
+    }
 }
 
 TEST(DiceBoard, ASwipeAlongTheStripChangesTheDiceSkinForGood) {

@@ -5,9 +5,15 @@
 
 #include "look/help/GameController_HelpModalPanel.h"
 #include "look/help/HelpPages.h"
+#include "look/skins/ActiveSkin.h"
 #include "pad/Pad.h"
 
 using Help = GameController_HelpModalPanel;
+
+static void PrintTo(const TextEffect& effect, std::ostream* stream) {
+    *stream << effect.color.name(QColor::HexArgb).toStdString() << " at (" << effect.distance.x() << ", "
+            << effect.distance.y() << (effect.enabled ? "), on" : "), off");
+}
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -62,6 +68,42 @@ TEST(Help, EveryTabHasItsOwnTextInEveryLanguage) {
     }
 }
 
+TEST(Help, TextsKeepThePopupsOutlineAndShadowWhateverTheTextSettings) {
+    const struct {
+        QString skin;
+        int strength;   // of the user's outline and shadow alike
+        bool switches;  // the personalised skin's outline and shadow
+        bool shows;
+    } cases[]{{"MaterialMetal", 0, false, true},
+              {"MaterialMetal", 60, false, true},
+              {"Personalized", 60, true, true},
+              {"Personalized", 0, false, false}};
+    Pad pad;
+    for (const auto& [skin, strength, switches, shows] : cases) {
+        SCOPED_TRACE(skin.toStdString() + ' ' + std::to_string(strength));
+        pad.Set([&](Yatzy_Settings& settings) {
+            settings.SetSkin(skin);
+            settings.SetGenericTextOutline(strength);
+            settings.SetGenericTextShadow(strength);
+            settings.SetPersonlizedTextOutline(switches);
+            settings.SetPersonlizedTextShadow(switches);
+        });
+        for (const int tab : {Help::About, Help::Game}) {
+            Open(pad, tab);
+            const TextRole& role = CurrentSkin().Popup_Text;
+            for (const UiText* text : FindAll<UiText>(pad.Named("helpContent"))) {
+                EXPECT_EQ(text->Outline().Shows(), shows);
+                EXPECT_EQ(text->Shadow().Shows(), shows);
+                if (shows) {
+                    EXPECT_EQ(text->Outline(), (TextEffect{role.Outline_Color, role.Outline, true}));
+                    EXPECT_EQ(text->Shadow(), (TextEffect{role.Shadow_Color, role.Shadow, true}));
+                }
+            }
+        }
+        pad.Tap(pad.Named("close"));
+    }
+}
+
 TEST(Help, ShowsTheNewsOnceAfterAnUpdateButNotAfterInstalling) {
     Pad pad;
     EXPECT_FALSE(Help::Existing());
@@ -109,6 +151,24 @@ TEST(Help, OpensPagesFromItsButtonAndFromLinksOnly) {
     pad.Press("Help_OpenPages");
     EXPECT_THAT(pad.device.openedUrls, testing::ElementsAre(QUrl::fromLocalFile(pad.Folder() + "/help-statistics.html"),
                                                             QUrl::fromLocalFile(pad.Folder() + "/help-main.html")));
+}
+
+TEST(Help, SaysWhereThePageIsWhenNoBrowserStarts) {
+    Pad pad;
+    pad.device.opensUrls = false;
+    for (const QSize screen : {Pad::Portrait, Pad::Landscape}) {
+        pad.Resize(screen);
+        Open(pad, Help::About);
+        pad.Press("Help_OpenPages");
+        EXPECT_TRUE(pad.Shows("Help_NoBrowser_Header"));
+        EXPECT_THAT(pad.Texts().join('\n').toStdString(), HasSubstr((pad.Folder() + "/help-main.html").toStdString()));
+        EXPECT_THAT(pad.BadTexts(), IsEmpty());
+        pad.Photograph("help-no-browser-" + QString::number(screen.width()));
+        pad.Press("Button_OK");
+        EXPECT_FALSE(pad.Shows("Help_NoBrowser_Header"));
+        EXPECT_TRUE(Help::Instance()->IsOpen());
+        pad.Tap(pad.Named("close"));
+    }
 }
 
 TEST(Help, PagesAreInTheUsersLanguageAndTheirLinksLeadSomewhere) {

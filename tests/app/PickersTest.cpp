@@ -12,6 +12,7 @@
 using enum ColorTriangle::eObjectToColorize;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -95,6 +96,20 @@ TEST_F(Pickers, AHexCodeIsFilteredAndAppliesAtItsSixthDigit) {
     pad.Press("Picker_Save");
     EXPECT_FALSE(ColorTriangle::Instance()->IsOpen());
     EXPECT_EQ(pad.Settings().PersonlizedTextColor(), QColor(171, 18, 205));
+}
+
+TEST_F(Pickers, BothSwatchesStandOutInTheColourOfTheirWindow) {
+    Pick(Background);  // both show the window's own colour
+    for (const char* name : {"colour before", "colour after"}) {
+        const QQuickItem* swatch = pad.Named(name);
+        ASSERT_TRUE(swatch) << name;
+        const QPointF middle(swatch->width() / 2, swatch->height() / 2);
+        const QColor inside = ColorOnScreen(swatch->mapToItem(pad.Root(), middle));
+        const QColor edge = ColorOnScreen(swatch->mapToItem(pad.Root(), {1.2, middle.y()}));
+        EXPECT_THAT(inside, IsAbout(pad.Settings().PersonlizedSkinColor()));
+        EXPECT_THAT(edge, Not(IsAbout(inside))) << name;
+        EXPECT_GT(std::abs(edge.lightness() - inside.lightness()), 64) << name;
+    }
 }
 
 TEST_F(Pickers, TheSlidersSetTheColourThatWasAskedFor) {

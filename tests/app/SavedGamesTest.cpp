@@ -77,13 +77,21 @@ TEST_F(SavedGameDialogs, OnlyAUsableNameCanBeSavedAndATakenOneIsAskedAbout) {
     OpenSaveDialog(pad);
     UiButton* save = pad.Named<UiButton>("save");
     EXPECT_FALSE(save->IsInteractable());
-    const std::tuple<const char*, bool, bool> names[] = {{"  ", false, false},        {"a/b", false, true},
-                                                         {"Ann's", false, true},      {"my #clientdata#", false, true},
-                                                         {".vnbackup", false, false}, {"Friday #1", true, false}};
-    for (const auto& [name, canSave, showsNotice] : names) {
+    const QString characters = "SaveGame_IllegalCharacters";
+    const QString reserved = "SaveGame_ReservedName";
+    const std::tuple<const char*, bool, QString> names[] = {{"  ", false, {}},
+                                                            {"a/b", false, characters},
+                                                            {"Ann's", false, characters},
+                                                            {"my #clientdata#", false, reserved},
+                                                            {"#clientdata#:", false, reserved},
+                                                            {".vnbackup", false, {}},
+                                                            {"Friday #1", true, {}}};
+    for (const auto& [name, canSave, notice] : names) {
         TypeSavedGameName(pad, name);
         EXPECT_EQ(save->IsInteractable(), canSave) << name;
-        EXPECT_EQ(pad.Shows("SaveGame_IllegalCharacters"), showsNotice) << name;
+        for (const QString& term : {characters, reserved})
+            EXPECT_EQ(pad.Shows(term), term == notice) << name << ' ' << term.toStdString();
+        EXPECT_THAT(pad.BadTexts(), testing::IsEmpty()) << name;
     }
     pad.Tap(save);
     const QByteArray first = pad->Files().Read("Friday #1.vnbackup");

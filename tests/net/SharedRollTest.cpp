@@ -52,6 +52,9 @@ TEST(SharedRollTest, ATurnOnAJoinedDeviceShowsTheSameDiceEverywhere) {
     ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
     EXPECT_EQ(party.Differences(), "");
     EXPECT_EQ(party.host.CountLogged("Player.InitializeTarget"), 2) << "the calls alone must keep the devices right";
+    for (RemotePad* device : party.Players())
+        EXPECT_EQ(device->CountLogged("MyPhysicsDie.OnStartClient Die "), 6);
+    EXPECT_EQ(party.host.CountLogged("MyPhysicsDie.OnStartServer Die "), 6);
 }
 
 TEST(SharedRollTest, OfTwoThrowsAtOnceOneCountsAndItsDeviceGoesOn) {
@@ -88,6 +91,27 @@ TEST(SharedRollTest, TheRoundGoesOnWhenDevicesAreKilledInIt) {
     ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
     party.host.Throw();
     EXPECT_TRUE(party.WaitForRound(WaitingForRegistration));
+}
+
+TEST(SharedRollTest, TheHostTakesOverARoundUnderTheNameThatItHasNow) {
+    Party party({.hasDice = true});
+    party.Gather();
+    party.host.OpenConnectDialog();
+    const QString name = party.host.Call([] {
+        Here().Tap(Here().Named("deviceName"));
+        Here().Type(" upstairs");
+        Here().Key(Qt::Key_Return);
+        return Here().Settings().NetworkName();
+    });
+    party.host.CloseDialog();
+    ASSERT_NE(name, "Kitchen");
+
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_TRUE(party.bert.Shows("Anna throws"));
+    party.anna.Kill();
+    EXPECT_TRUE(party.WaitUntil([&] { return party.bert.Shows(name + " throws"); }));
+    EXPECT_TRUE(party.host.MayThrow());
 }
 
 TEST(SharedRollTest, DevicesJoinInMidRoundAndTheHostKeepsItsDiceWhenItStops) {

@@ -13,6 +13,7 @@ struct DeviceFacts {
     std::optional<int> autoRotate = 1;  // empty when the setting cannot be read
     bool hasPermission = true;
     bool grantsPermission = true;
+    bool opensUrls = true;  // whether a browser starts
 
     QList<int> vibrations;
     QList<QUrl> openedUrls;
@@ -35,7 +36,10 @@ public:
     void AllowRotation(bool allowed) override { facts.rotationAllowed = allowed; }
     void KeepAwake() override {}
     bool HasPermission(const QString&) const override { return facts.hasPermission; }
-    void OpenUrl(const QUrl& url) override { facts.openedUrls << url; }
+    bool OpenUrl(const QUrl& url) override {
+        facts.openedUrls << url;
+        return facts.opensUrls;
+    }
     void Quit() override { facts.hasQuit = true; }
 
     void RequestPermission(const QString&, std::function<void()> granted, std::function<void()> denied) override {

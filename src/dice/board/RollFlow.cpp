@@ -16,10 +16,7 @@ constexpr int RollsPerRound = 3;
 constexpr double RollEndPauseSeconds = 0.1;
 
 void LogMoment(const char* operation) {
-    if (Log::Enabled()) {
-        Log::Line("VelmorrinV2: GameController_DiceThrower.{0} [{1}]", operation,
-                  Scene::Current().Now().time().toString("HH:mm:ss.zzz"));
-    }
+    Log::Line("VelmorrinV2: GameController_DiceThrower.{0} [{1}]", operation, TimeOfDay);
 }
 }  // namespace
 

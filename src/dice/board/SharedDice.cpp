@@ -44,13 +44,11 @@ MyPhysicsDie* GameController_DiceThrower::AddSpawnedDie(quint32 netId) {
         throw std::runtime_error("The host has spawned more dice than the board holds.");
     MyPhysicsDie* die = AddDie();
     die->NetID = netId;
-    Log::Line("VelmorrinV2: MyPhysicsDie.OnStartClient {0}", die->Name());
     return die;
 }
 
 void GameController_DiceThrower::RemoveSpawnedDie(quint32 netId) {
     if (MyPhysicsDie* die = FindSpawnedDie(netId)) {
-        Log::Line("VelmorrinV2: MyPhysicsDie.OnStopClient {0}", die->Name());
         RemoveDie(die);
         CompactSaveArea(true);
     }

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <variant>
 
 #include "dice/body/MyPhysicsDie.h"
 #include "dice/view/DiceCamera.h"
@@ -22,8 +23,10 @@ public:
 private:
     void Begin(QPointF position);
     void End(QPointF endPos);
-    /// How far a skin swipe went, upwards or to the right; nothing for any other gesture.
-    std::optional<double> SkinSwipeTravel(QPointF endPos) const;
+    /// How far a skin swipe went, upwards or to the right. For any other gesture, a word for the log that says why it
+    /// is none, or null while skin swipes are off.
+    std::variant<double, const char*> SkinSwipeTravel(QPointF endPos) const;
+    QString StartDieName() const;
     void FireEeventIfDieTouched(QPointF pos);
 
     QPointF startPos;

@@ -3,8 +3,10 @@
 #include "look/help/HelpPages.h"
 #include "look/popups/PopupColors.h"
 #include "look/popups/PopupHelper.h"
+#include "look/skins/ActiveSkin.h"
 #include "look/skins/SkinHelper.h"
 #include "rules/GameState.h"
+#include "rules/settings/Yatzy_Settings.h"
 
 namespace {
 
@@ -46,6 +48,34 @@ QStringList ParagraphsOf(int tab) {
     return WithPrefix(style, paragraphs);
 }
 
+/// Pages of prose keep the popup's own outline and shadow, unscaled: the strengths that the user sets are for short
+/// labels, and would blur or bare a page. In a personalised skin the user's two switches say whether they show.
+void SkinTexts(QQuickItem* content) {
+    const Skin& skin = CurrentSkin();
+    const Yatzy_Settings& settings = *Yatzy_Settings::Instance();
+    const TextRole& role = skin.Popup_Text;
+    for (UiText* text : FindAll<UiText>(content, SkinHelper::SkinnableText)) {
+        text->SetColor(SkinHelper::ColorOf(role));
+        TextEffect outline = text->Outline();
+        TextEffect shadow = text->Shadow();
+        outline.enabled = shadow.enabled = true;
+        if (!skin.PersonalizedSkin || settings.PersonlizedTextOutline()) {
+            outline.color = role.Outline_Color;
+            outline.distance = role.Outline;
+        } else {
+            outline.distance = {};
+        }
+        if (!skin.PersonalizedSkin || settings.PersonlizedTextShadow()) {
+            shadow.color = role.Shadow_Color;
+            shadow.distance = role.Shadow;
+        } else {
+            shadow.distance = {};
+        }
+        text->SetOutline(outline);
+        text->SetShadow(shadow);
+    }
+}
+
 }  // namespace
 
 void GameController_HelpModalPanel::Awake() {
@@ -64,7 +94,9 @@ void GameController_HelpModalPanel::OpenHelpPanel(int tab) {
             SetDiceCameraActive(false);
     }
     Show(eBlocks::Nothing);
-    PopupHelper::SetPopupPanelSkin(popup);
+    PopupHelper::SkinImages(popup);
+    SkinTexts(popup->popupContentObject);
+    PopupHelper::SkinButtons(popup->popupContentObject);
     popup->Place(WindowSize);
     SetTabActive(tab >= About && tab <= News ? tab : About);
 }
@@ -89,7 +121,7 @@ void GameController_HelpModalPanel::SetTabActive(int tabIndex) {
 
     paragraphs = ParagraphsOf(tabIndex);
     emit paragraphsChanged();
-    PopupHelper::SkinTexts(scrollContent);
+    SkinTexts(scrollContent);
     scrollContent->SetValue(1);
 }
 

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <array>
 
+#include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Format.h"
 
@@ -45,5 +46,12 @@ void HelpPages::Follow(const QUrl& link) {
     Scene& scene = Scene::Current();
     if (link.isRelative())
         Unpack();
-    scene.Hardware().OpenUrl(QUrl::fromLocalFile(scene.Files().Path() + '/').resolved(link));
+    const QUrl page = QUrl::fromLocalFile(scene.Files().Path() + '/').resolved(link);
+    if (scene.Hardware().OpenUrl(page))
+        return;
+    // Otherwise the press would seem to do nothing. The user may still open the page by hand.
+    const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
+    GameController_GenericConfirmationModalPanel::Instance()->OpenConfirmationPanel(
+        nullptr, Translate("Help_NoBrowser_Header"), Fill(Translate("Help_NoBrowser_Text"), {{"_PAGE_", where}}), 300,
+        true, false);
 }

@@ -7,9 +7,10 @@ namespace HelpPages {
 
 enum class ePage { Main, Connections, Statistics, About };
 
-/// Throws a `FileError` when the page cannot be put where the browser finds it.
+/// Throws a `FileError` when the page cannot be put where the browser finds it. A notice tells the user when no
+/// browser could be started.
 void Open(ePage page);
-/// Opens a web address, or one of the pages by its file name, such as "help-main.html".
+/// Opens a web address, or one of the pages by its file name, such as "help-main.html", as `Open` does.
 void Follow(const QUrl& link);
 
 }  // namespace HelpPages

@@ -2,6 +2,8 @@
 
 #include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
+#include "net/Names.h"
+#include "rules/settings/Yatzy_Settings.h"
 
 #define CALL(kind, name) RemoteCall::Of<&Player::name>(eCall::kind, "Player." #name)
 
@@ -60,6 +62,10 @@ std::vector<Player*> Player::Guests() {
     std::vector<Player*> guests = All();
     std::erase(guests, Local());
     return guests;
+}
+
+QString Player::OwnName() {
+    return Names::ForSending(Yatzy_Settings::Instance()->NetworkName());
 }
 
 bool Player::IsOnHost() {

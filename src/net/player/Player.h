@@ -23,6 +23,8 @@ public:
     static std::vector<Player*> All();
     /// On the host: the objects of the joined devices.
     static std::vector<Player*> Guests();
+    /// This device's name as its connect dialog shows it now. `Name` keeps the one that it had when the link began.
+    static QString OwnName();
 
     QString Tag() const override { return Link::PlayerTag; }
     const CallTable& Calls() const override;

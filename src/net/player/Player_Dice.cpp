@@ -128,7 +128,7 @@ void Player::RpcDisplayRollState(int state, int numberOfRolesMade, qint64 ticks)
 void Player::AnnounceRoundOwner() {
     // A round that the host began while it was alone has no owner on record.
     const RoundOwner& owner = MyNetworkManager::Instance()->roundOwner;
-    Local()->Send<&Player::RpcDisplayRoundOwner>(owner.NetID ? owner.Name : Local()->Name);
+    Local()->Send<&Player::RpcDisplayRoundOwner>(owner.NetID ? owner.Name : OwnName());
 }
 
 void Player::RpcDisplayRoundOwner(const QString& deviceName) {

@@ -51,7 +51,7 @@ bool Player::Footing::Holds() const {
 void Player::OnStartLocalPlayer() {
     Log::Line("VelmorrinV2: Player.OnStartLocalPlayer [Netid = {0}]", NetID());
     ID = MyNetworkDiscovery::Instance()->ServerId;
-    Name = Names::ForSending(Yatzy_Settings::Instance()->NetworkName());
+    Name = OwnName();
     if (IsOnHost()) {
         hasGame = isPlaying = true;
         GameController_DiceThrower::Instance()->MakeDiceAvailableForClients();

@@ -31,8 +31,8 @@ int DesktopDevice::SystemSetting(const QString& name) const {
     throw std::runtime_error("no system setting " + name.toStdString());
 }
 
-void DesktopDevice::OpenUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool DesktopDevice::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 void DesktopDevice::Quit() {

@@ -20,6 +20,6 @@ public:
     bool HasPermission(const QString&) const override { return true; }
     void RequestPermission(const QString&, std::function<void()> granted, std::function<void()>) override { granted(); }
 
-    void OpenUrl(const QUrl& url) override;
+    bool OpenUrl(const QUrl& url) override;
     void Quit() override;
 };

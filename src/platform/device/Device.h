@@ -27,7 +27,7 @@ public:
     virtual void RequestPermission(const QString& permission, std::function<void()> granted,
                                    std::function<void()> denied) = 0;
 
-    /// Opens a page in the system's browser.
-    virtual void OpenUrl(const QUrl& url) = 0;
+    /// Opens a page in the system's browser. False when no browser could be started.
+    virtual bool OpenUrl(const QUrl& url) = 0;
     virtual void Quit() = 0;
 };

@@ -59,6 +59,10 @@ QDateTime Scene::Now() const {
     return startDate ? startDate->addMSecs(qRound64(time * 1000)) : QDateTime::currentDateTime();
 }
 
+QString TimeOfDay() {
+    return Scene::Current().Now().time().toString("HH:mm:ss.zzz");
+}
+
 void Scene::Run() {
     Step(0);
     new FrameLoop(*this);

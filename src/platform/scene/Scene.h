@@ -133,3 +133,6 @@ private:
     std::unique_ptr<QObject> contents = std::make_unique<QObject>();
     std::unique_ptr<QQuickItem> design;
 };
+
+/// The current scene's time of day, to the millisecond. As a function it can stand in a log line for free.
+QString TimeOfDay();

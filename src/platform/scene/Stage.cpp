@@ -94,6 +94,8 @@ void Stage::ReportPointer(const QPointerEvent& event) {
     for (const QEventPoint& point : event.points()) {
         if (point.state() == QEventPoint::Pressed && (!pointer || event.pointCount() == 1)) {
             pointer = point.id();
+            const QPointingDevice* device = event.pointingDevice();
+            pointerIsTouch = device && device->type() == QInputDevice::DeviceType::TouchScreen;
             emit PointerBegan(point.position());
         } else if (pointer == point.id() && point.state() == QEventPoint::Updated) {
             emit PointerMoved(point.position());

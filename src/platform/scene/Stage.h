@@ -20,6 +20,9 @@ public:
     /// Device pixels per design unit.
     double PixelsPerUnit() const { return root->scale() * effectiveDevicePixelRatio(); }
 
+    /// Whether the pointer that began last is a finger rather than the mouse.
+    bool PointerIsTouch() const { return pointerIsTouch; }
+
     /// Gives every layout its final geometry now, instead of just before the next picture.
     void SettleLayouts();
 
@@ -53,4 +56,5 @@ private:
     std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
     QQuickItem* root;
     std::optional<int> pointer;  // the point that is down
+    bool pointerIsTouch = false;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <QPointF>
 #include <QString>
 #include <optional>
 #include <string>
@@ -10,13 +11,17 @@
 
 namespace detail {
 
-/// An argument in a form that fmt prints the way our texts want it.
+/// An argument in a form that fmt prints the way our texts want it. A function stands for what it returns.
 template <class T>
 auto Printable(const T& value) {
-    if constexpr (std::is_same_v<T, QString>)
+    if constexpr (std::is_invocable_v<const T&>)
+        return Printable(value());
+    else if constexpr (std::is_same_v<T, QString>)
         return value.toStdString();
     else if constexpr (std::is_same_v<T, bool>)
         return value ? "True" : "False";
+    else if constexpr (std::is_same_v<T, QPointF>)
+        return fmt::format("({:.1f}, {:.1f})", value.x(), value.y());
     else if constexpr (std::is_enum_v<T>)
         return static_cast<long long>(value);
     else if constexpr (std::is_array_v<T>)

@@ -17,7 +17,8 @@ void SetEnabled(bool enabled);
 void SetSink(Sink sink);
 void Write(eKind kind, const QString& text);
 
-/// A diagnostic line, written only while logging is on.
+/// A diagnostic line, written only while logging is on. An argument that takes work to find can be given as a
+/// function, which is called only when the line is written.
 template <class... Arguments>
 void Line(std::string_view pattern, const Arguments&... arguments) {
     if (Enabled())

@@ -7,11 +7,12 @@ Dialog {
 
     readonly property color picked: picker.lastColor
 
+    // The edge keeps a swatch in sight when it has the colour of the window around it.
     component Swatch: Rectangle {
         implicitWidth: 60
         implicitHeight: 60
         radius: 14
-        border.color: PopupColors.line
+        border { width: 2; color: PopupColors.muted }
     }
 
     hasCloseButton: false
@@ -76,9 +77,9 @@ Dialog {
                     implicitWidth: 150
                     maximumLength: 7  // a pasted code may begin with "#"
                 }
-                Swatch { color: picker.initialColor }
+                Swatch { objectName: "colour before"; color: picker.initialColor }
                 Icon { drawing: "next"; color: PopupColors.muted; Layout.margins: -10 }
-                Swatch { color: dialog.picked }
+                Swatch { objectName: "colour after"; color: dialog.picked }
             }
         }
     }

@@ -12,8 +12,12 @@ namespace {
 constexpr QStringView ReservedChars = u"|\\?*<\">+[]':/";
 
 /// A saved game with the parked game's name in its own would never be listed.
+bool IsReservedName(const QString& text) {
+    return text.contains(BackupRestore::ClientFile);
+}
+
 bool IsInputValid(const QString& text) {
-    return !text.contains(BackupRestore::ClientFile) &&
+    return !IsReservedName(text) &&
            std::ranges::none_of(text, [](QChar character) { return ReservedChars.contains(character); });
 }
 
@@ -55,6 +59,9 @@ void GameController_SaveGameModalPanel::ShowChoice() {
     const bool isValid = IsInputValid(input->Text());
     input->setVisible(IsNewName());
     illegalCharactersText->setVisible(IsNewName() && !isValid);
+    // The parked game's name is the app's own business, so the notice does not spell it out.
+    illegalCharactersText->SetTerm(IsReservedName(input->Text()) ? "SaveGame_ReservedName"
+                                                                 : "SaveGame_IllegalCharacters");
     saveButton->SetInteractable(!IsNewName() || (isValid && !IsBlank(BackupRestore::DisplayName(input->Text()))));
 }
 

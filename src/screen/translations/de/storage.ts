@@ -9,8 +9,9 @@ Speichere ein Spiel über das Menü, um es später zu beenden.</translation></me
     <message id="SaveGame_Header"><source></source><translation>Spiel speichern</translation></message>
     <message id="SaveGame_Button_Save"><source></source><translation>Speichern</translation></message>
     <message id="SaveGame_Name_Placeholder"><source></source><translation>Name des Spiels</translation></message>
-    <message id="SaveGame_IllegalCharacters"><source></source><translation>Ein Name darf weder #clientdata# noch diese Zeichen enthalten:
+    <message id="SaveGame_IllegalCharacters"><source></source><translation>Ein Name darf keines dieser Zeichen enthalten:
 |  \  ?  *  &lt;  "  &gt;  +  [  ]  '  :  /</translation></message>
+    <message id="SaveGame_ReservedName"><source></source><translation>Dieser Name ist für die App reserviert.</translation></message>
     <message id="SaveGame_Dropdown_NewFile"><source></source><translation>Unter neuem Namen speichern</translation></message>
     <message id="SaveGame_Dropdown_Replace"><source></source><translation>„_GAME_“ ersetzen</translation></message>
     <message id="SaveGame_Dropdown_Update"><source></source><translation>„_GAME_“ aktualisieren</translation></message>

@@ -9,8 +9,9 @@ Save a game from the menu to finish it later.</translation></message>
     <message id="SaveGame_Header"><source></source><translation>Save game</translation></message>
     <message id="SaveGame_Button_Save"><source></source><translation>Save</translation></message>
     <message id="SaveGame_Name_Placeholder"><source></source><translation>Name of the game</translation></message>
-    <message id="SaveGame_IllegalCharacters"><source></source><translation>A name cannot contain #clientdata# or any of these:
+    <message id="SaveGame_IllegalCharacters"><source></source><translation>A name cannot contain any of these:
 |  \  ?  *  &lt;  "  &gt;  +  [  ]  '  :  /</translation></message>
+    <message id="SaveGame_ReservedName"><source></source><translation>That name is reserved for the app.</translation></message>
     <message id="SaveGame_Dropdown_NewFile"><source></source><translation>Save under a new name</translation></message>
     <message id="SaveGame_Dropdown_Replace"><source></source><translation>Replace “_GAME_”</translation></message>
     <message id="SaveGame_Dropdown_Update"><source></source><translation>Update “_GAME_”</translation></message>

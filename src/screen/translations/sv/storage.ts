@@ -9,8 +9,9 @@ Spara ett spel från menyn för att spela klart senare.</translation></message>
     <message id="SaveGame_Header"><source></source><translation>Spara spel</translation></message>
     <message id="SaveGame_Button_Save"><source></source><translation>Spara</translation></message>
     <message id="SaveGame_Name_Placeholder"><source></source><translation>Spelets namn</translation></message>
-    <message id="SaveGame_IllegalCharacters"><source></source><translation>Ett namn får inte innehålla #clientdata# eller något av:
+    <message id="SaveGame_IllegalCharacters"><source></source><translation>Ett namn får inte innehålla något av:
 |  \  ?  *  &lt;  "  &gt;  +  [  ]  '  :  /</translation></message>
+    <message id="SaveGame_ReservedName"><source></source><translation>Det namnet är reserverat för appen.</translation></message>
     <message id="SaveGame_Dropdown_NewFile"><source></source><translation>Spara med nytt namn</translation></message>
     <message id="SaveGame_Dropdown_Replace"><source></source><translation>Ersätt ”_GAME_”</translation></message>
     <message id="SaveGame_Dropdown_Update"><source></source><translation>Uppdatera ”_GAME_”</translation></message>
