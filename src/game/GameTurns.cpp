@@ -11,14 +11,8 @@
 
 namespace {
 
-constexpr int PlainYahtzee = 50;
 // A wait this long gives time enough to follow the computer's entry.
 constexpr int LongWaitSeconds = 2;
-
-/// After a further Yahtzee the same player goes on, to enter the dice in another row.
-bool IsYahtzeeBonus(const NetworkThrow& entry) {
-    return Yatzy_Settings::Instance()->IsYahtzee() && entry.type == eCellType::Yatzy && entry.Score() > PlainYahtzee;
-}
 
 }  // namespace
 
@@ -55,7 +49,7 @@ void GameController_Game::AdvanceAfter(const NetworkThrow& entry) {
     const Yatzy_Settings* settings = Yatzy_Settings::Instance();
     const bool staysPut =
         settings->AutoAdvance() == Yatzy_Settings::AutoAdvanceNever || settings->NumberOfPlayers() < 2;
-    if (staysPut || IsYahtzeeBonus(entry))
+    if (staysPut || ScoringMode::IsYahtzeeBonus(entry))
         return;
     settings->AutoAdvance() == 0 ? Advance() : StartAutoAdvance();
 }

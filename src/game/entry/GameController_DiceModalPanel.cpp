@@ -50,7 +50,7 @@ void GameController_DiceModalPanel::Update() {
 }
 
 void GameController_DiceModalPanel::OpenModalPanel(const GameController_Item& item, const EntryCallbacks& callbacks,
-                                                   int diceValue) {
+                                                   std::optional<int> diceValue) {
     openedInTurn = CurrentTurn();
     Show();
     PopupHelper::SetPopupPanelSkin(popup);

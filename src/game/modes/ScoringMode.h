@@ -26,6 +26,8 @@ public:
 
     /// Registers an entry on this device, wherever it was made, and moves the turn on.
     virtual void SetValue(const NetworkThrow& entry) = 0;
+    /// A further Yahtzee, after which the same player goes on, to enter the dice in another row.
+    static bool IsYahtzeeBonus(const NetworkThrow& entry);
     /// Puts the old value back and makes its player active. `History::Undo` is the way in.
     virtual void Undo(const HistoryItem& item) = 0;
     /// The cell of the model that an entry or an undo is about to change, or null when there is none.
@@ -73,7 +75,8 @@ protected:
     virtual InMemory_Column& SavedThrowsColumn(int player) = 0;
     virtual void MovePlayer(int fromIndex, int toIndex) = 0;
 
-    /// Stores the entry and notes it in the history. False, with a warning sound, when it changes nothing.
+    /// Stores the entry and notes it in the history, and the dice of the round are used up. False, with a warning
+    /// sound, when it changes nothing.
     bool Record(const NetworkThrow& entry, int player, const QString& name);
     /// Puts the old value back in that player's column, and gives the turn back to the player.
     void Restore(const HistoryItem& item, int player);
