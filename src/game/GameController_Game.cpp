@@ -77,6 +77,7 @@ void GameController_Game::SetLanguage() {
 void GameController_Game::GetUserDataToMemory() {
     Log::Line("VelmorrinV2: GetUserData.Users ({0})", ColumnsOnScreen.size());
     Guarded("VelmorrinV2: GetUserData.Exception ({0})", [] { ScoringMode::Current().Load(); });
+    TakeUpTurn();
     emit GameReplaced();
 }
 

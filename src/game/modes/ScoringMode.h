@@ -54,6 +54,10 @@ public:
     /// Writes the files whose scores have changed. A failure is logged, and the file is tried again next time.
     virtual void SaveIfDirty() = 0;
     virtual bool CheckGameEnded() = 0;
+    /// The rows of the current game type that the player has filled, in the column or on the whole sheet.
+    virtual int EntriesOf(int player) const = 0;
+    /// Whether the player has a row of the current game type left to fill.
+    virtual bool HasFreeCell(int player) const = 0;
     virtual std::vector<ResultListItem> Results() const = 0;
 
     /// Recomputes sums and leaders, draws everything, and saves.
