@@ -1,4 +1,4 @@
-// Whose turn it is: after a restart or a load, and near the end of a game.
+// Whose turn it is: after a restart or a load, near the end of a game, and when another game cuts a wait short.
 
 #include <gmock/gmock.h>
 
@@ -73,4 +73,30 @@ TEST(TurnOrder, PassesOverAPlayerWhoHasFilledEveryRow) {
     pad.Hold(5, Yatzy);
     EXPECT_EQ(pad.Reads(5, Yatzy), "50");
     EXPECT_TRUE(pad.Game().WinnerInfoDisplayed);
+}
+
+TEST(TurnOrder, AWaitForTheNextPlayerEndsWithItsGame) {
+    const std::map<std::string, std::function<void(Pad&)>> ways{
+        {"new game",
+         [](Pad& pad) {
+             pad.Menu("new game");
+             pad.Press("Button_Yes");
+         }},
+        {"load", [](Pad& pad) { Load(pad, "Empty"); }},
+        {"game type",
+         [](Pad& pad) { pad.Set([](Yatzy_Settings& settings) { settings.SetGameType(eGameType::YatzySheet); }); }},
+    };
+    for (const auto& [way, replaceGame] : ways) {
+        SCOPED_TRACE(way);
+        Pad pad(eGameType::Yatzy, 2);
+        pad.Set([](Yatzy_Settings& settings) { settings.SetAutoAdvance(3); });
+        SaveAs(pad, "Empty");
+        pad.Hold(0, Sixes);
+        ASSERT_TRUE(pad.Game().AutoAdvanceRunning);
+
+        replaceGame(pad);
+        pad.Wait(4);
+        EXPECT_FALSE(pad.Game().AutoAdvanceRunning);
+        EXPECT_EQ(pad.ActivePlayer(), 0);
+    }
 }
