@@ -17,9 +17,7 @@ void ActiveTurn::StartAfresh() {
         DiceRouter::Current().ResetOwner();
         board.InitDiceThrower();
     }
-    // Only after a real throw, since the first scoring fixes the table of maxima for the whole run.
-    if (GetThrowResult::GetValue(eCellType::Chance) > 0)
-        GetThrowResult::Init({});
+    GetThrowResult::Clear();
     HideSuggestions();
 }
 

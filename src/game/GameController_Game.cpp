@@ -77,7 +77,10 @@ void GameController_Game::SetLanguage() {
 
 void GameController_Game::GetUserDataToMemory() {
     Log::Line("VelmorrinV2: GetUserData.Users ({0})", ColumnsOnScreen.size());
+    // A wait that was begun in the game that is going would move the turn in this one.
+    StopAutoAdvance(false);
     Guarded("VelmorrinV2: GetUserData.Exception ({0})", [] { ScoringMode::Current().Load(); });
+    TakeUpTurn();
     emit GameReplaced();
 }
 

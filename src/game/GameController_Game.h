@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     void ActivatePlayer(int playerIndex);
     /// Hands the turn on as the settings say: at once, after a wait, or not at all.
     void AdvanceAfter(const NetworkThrow& entry);
+    /// Whose turn it is, to judge by the sheet alone: the first of those with the fewest entries.
+    int PlayerDue() const;
+    /// The first of the other players, in the order of play, who has a row left to fill.
+    std::optional<int> NextWithFreeCell(int player) const;
     /// Cuts the wait short, if there is one: the next player has the turn when this returns.
     void FinishAutoAdvance();
     void StopAutoAdvance(bool sendToNetwork);
@@ -95,6 +100,7 @@ private:
     void ApplySkin();
     void ApplyBackground();
 
+    void TakeUpTurn();
     void Advance();
     void StartAutoAdvance();
     void EndAutoAdvance();

@@ -21,6 +21,7 @@ void GameController_Game::NewGameFromNetwork() {
 }
 
 void GameController_Game::ClearGame() {
+    StopAutoAdvance(false);
     BackupRestore::Clear();
     ScoringMode::Current().Clear();
     History::Clear();

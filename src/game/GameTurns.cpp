@@ -11,14 +11,8 @@
 
 namespace {
 
-constexpr int PlainYahtzee = 50;
 // A wait this long gives time enough to follow the computer's entry.
 constexpr int LongWaitSeconds = 2;
-
-/// After a further Yahtzee the same player goes on, to enter the dice in another row.
-bool IsYahtzeeBonus(const NetworkThrow& entry) {
-    return Yatzy_Settings::Instance()->IsYahtzee() && entry.type == eCellType::Yatzy && entry.Score() > PlainYahtzee;
-}
 
 }  // namespace
 
@@ -55,13 +49,44 @@ void GameController_Game::AdvanceAfter(const NetworkThrow& entry) {
     const Yatzy_Settings* settings = Yatzy_Settings::Instance();
     const bool staysPut =
         settings->AutoAdvance() == Yatzy_Settings::AutoAdvanceNever || settings->NumberOfPlayers() < 2;
-    if (staysPut || IsYahtzeeBonus(entry))
+    if (staysPut || ScoringMode::IsYahtzeeBonus(entry))
         return;
     settings->AutoAdvance() == 0 ? Advance() : StartAutoAdvance();
 }
 
+int GameController_Game::PlayerDue() const {
+    const ScoringMode& mode = ScoringMode::Current();
+    return std::ranges::min(std::views::iota(0, Yatzy_Settings::Instance()->NumberOfPlayers()), {},
+                            [&](int player) { return mode.EntriesOf(player); });
+}
+
+std::optional<int> GameController_Game::NextWithFreeCell(int player) const {
+    const int players = Yatzy_Settings::Instance()->NumberOfPlayers();
+    for (int step = 1; step < players; ++step) {
+        if (const int other = (player + step) % players; ScoringMode::Current().HasFreeCell(other))
+            return other;
+    }
+    return std::nullopt;
+}
+
+/// Whose turn it was is not stored, so a game that is read back gives it to the player who is due by the sheet, as
+/// people at the table would. A joined device has it from its host.
+void GameController_Game::TakeUpTurn() {
+    if (!Yatzy_Settings::Instance()->PlayersTakeTurns() || GameRouter::Current().IsClientConnectedToHost())
+        return;
+    if (const int due = PlayerDue(); due != ActiveUserIndex && ScoringMode::Current().HasFreeCell(due)) {
+        ActiveUserIndex = due;
+        ActivePlayerChanged = true;
+    }
+}
+
 void GameController_Game::Advance() {
-    ActiveUserIndex = ActiveUserIndex + 1 < Yatzy_Settings::Instance()->NumberOfPlayers() ? ActiveUserIndex + 1 : 0;
+    const int players = Yatzy_Settings::Instance()->NumberOfPlayers();
+    // Whoever has filled every row sits out while anyone has a row left, be it the player who has just entered.
+    if (const std::optional<int> next = NextWithFreeCell(ActiveUserIndex))
+        ActiveUserIndex = *next;
+    else if (!ScoringMode::Current().HasFreeCell(ActiveUserIndex))
+        ActiveUserIndex = ActiveUserIndex + 1 < players ? ActiveUserIndex + 1 : 0;
     ActivePlayerChanged = true;
 }
 

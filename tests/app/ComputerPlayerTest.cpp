@@ -3,7 +3,7 @@
 #include "game/history/History.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "pad/ComputerPad.h"
-#include "rules/scoring/GetThrowResult.h"
+#include "rules/scoring/DiceScorer.h"
 
 using enum eCellType;
 using testing::ElementsAre;
@@ -46,7 +46,8 @@ TEST_P(GameAgainstComputer, IsPlayedToItsEndWithTheScoresOfTheDice) {
         ASSERT_EQ(pad.Entries(Machine), before + 1);
 
         const HistoryItem& entry = History::Items().back();
-        EXPECT_THAT(entry.Value, testing::AnyOf(0, GetThrowResult::GetValue(entry.CellType)));
+        const DiceScorer dice(pad.Board().Faces(), pad.Settings());
+        EXPECT_THAT(entry.Value, testing::AnyOf(0, dice.Value(entry.CellType)));
     }
     EXPECT_GT(pad.Scores(Machine).Sum(), 100);
     EXPECT_EQ(pad.Scores(Human).Sum(), 0);

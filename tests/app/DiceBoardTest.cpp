@@ -11,6 +11,7 @@
 #include "dice/skins/DieData.h"
 #include "game/modes/ScoringMode.h"
 #include "pad/DicePad.h"
+#include "pad/Entry.h"
 #include "platform/scene/Stage.h"
 #include "storage/saves/BackupRestore.h"
 
@@ -64,6 +65,59 @@ TEST(DiceBoard, AnEntryTakesTheDiceValueAlsoWithoutSuggestions) {
     EXPECT_FALSE(ShowsSuggestions(pad, 0));
     pad.Hold(0, Chance);
     EXPECT_EQ(pad.Reads(0, Chance), Sum(pad.Board().Faces()));
+}
+
+TEST(DiceBoard, DiceThatHaveBeenEnteredAreOfferedToNobodyUntilTheNextRoll) {
+    const struct {
+        const char* who;
+        std::function<void(Yatzy_Settings&)> rule;
+        int column;
+    } cases[]{
+        {"the next player", [](Yatzy_Settings&) {}, 1},
+        {"the same player during the wait", [](Yatzy_Settings& settings) { settings.SetAutoAdvance(3); }, 0},
+        {"anyone, with entries anywhere", [](auto& settings) { settings.SetAllowEntryInActivePlayerColumnOnly(false); },
+         1},
+    };
+    for (const auto& [who, rule, column] : cases) {
+        SCOPED_TRACE(who);
+        DicePad pad(eGameType::Yatzy, 2);
+        pad.Set(rule);
+        pad.Throw();
+        pad.TurnDice({4, 5, 4, 5, 4});
+        pad.Take();
+        pad.Hold(0, Chance);
+        ASSERT_EQ(pad.Reads(0, Chance), "22");
+
+        pad.Hold(column, Pair);
+        EXPECT_EQ(pad.Reads(column, Pair), "");
+        ASSERT_TRUE(pad.Named("entryPopup"));
+        EXPECT_FALSE(pad.Named("dice value"));
+        pad.Tap(pad.Named("close"));
+
+        if (column == 1) {
+            pad.Throw();
+            pad.TurnDice({6, 6, 1, 2, 3});
+            pad.Take();
+            pad.Tap(1, Pair);
+            pad.Tap(pad.Named("dice value"));
+            EXPECT_EQ(pad.Reads(1, Pair), "12");
+        }
+    }
+}
+
+TEST(DiceBoard, AfterAYahtzeeBonusTheDiceGoIntoAnotherRowToo) {
+    DicePad pad(eGameType::Yahtzee, 2);
+    pad.Cell(0, Yatzy).SetValue(50);
+    pad.TapName(0);
+    pad.Throw();
+    pad.TurnDice({6, 6, 6, 6, 6});
+    pad.Take();
+    pad.Tap(0, Yatzy);
+    pad.Tap(pad.Named("bonus"));
+    ASSERT_EQ(pad.Reads(0, Yatzy), "150");
+    pad.Hold(0, Sixes);
+    EXPECT_EQ(pad.Reads(0, Sixes), "30");
+    EXPECT_EQ(pad.ActivePlayer(), 1);
 }
 
 TEST(DiceBoard, OneTapMovesADieOnceWithSwipesOnOrOff) {
@@ -172,7 +226,7 @@ TEST(DiceBoard, UnusedThrowsAreSavedOncePerRoundAndCanBeSpent) {
     pad.TurnDice({1, 1, 2, 3, 4, 6});
     pad.Take();
     pad.Hold(0, Chance);
-    pad.Hold(0, Ones);
+    Enter(pad, 0, Ones, {"left strip 2"});
     EXPECT_EQ(pad.Reads(0, Ones), "2");
     EXPECT_EQ(ScoringMode::Current().GetSavedThrows(), 2);
 

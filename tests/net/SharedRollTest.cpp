@@ -197,6 +197,34 @@ TEST(SharedRollTest, ADeviceThatJoinsAfterTheLastThrowCanEnterTheDice) {
     EXPECT_EQ(party.host.Reads(0, eCellType::Chance).toInt(), std::accumulate(faces.begin(), faces.end(), 0));
 }
 
+TEST(SharedRollTest, DiceThatHaveBeenEnteredAreOfferedNowhereUntilTheNextRoll) {
+    Party party({.hasDice = true});
+    party.StartHosting();
+    party.Join(party.anna);
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    party.anna.Take();
+    ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
+    party.anna.Hold(0, eCellType::Chance);
+    ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+    party.Join(party.bert);
+    party.host.CloseDialog();
+
+    for (const auto& [who, device] : {std::pair{"where it was made", &party.anna},
+                                      {"where it was passed on", &party.host},
+                                      {"where the game came after it", &party.bert}}) {
+        SCOPED_TRACE(who);
+        const bool offersDice = device->Call([] {
+            Here().Hold(1, eCellType::Chance);
+            const bool offers = Here().Named("dice value") || !Here().Reads(1, eCellType::Chance).isEmpty();
+            if (QQuickItem* close = Here().Named("close"))
+                Here().Tap(close);
+            return offers;
+        });
+        EXPECT_FALSE(offersDice);
+    }
+}
+
 TEST(SharedRollTest, AThrowThatArrivesTogetherWithTheEntryBeforeItStillRolls) {
     Party party({.hasDice = true, .autoAdvance = 1});
     party.Gather();

@@ -124,6 +124,7 @@ TEST(SharedSheetTest, ADeviceGetsItsOwnGameBackHoweverTheLinkEnds) {
     party.host.Call([] { Here().TapName(4); });
     party.anna.Hold(0, Fifths);
     party.bert.Hold(0, Threes);
+    party.Wait(1.5);  // for the turn to move on
     const QString annas = party.anna.Sheets();
     const QString berts = party.bert.Sheets();
     party.StartHosting();
@@ -193,6 +194,7 @@ TEST(SharedSheetTest, WhatWasBegunInTheHostsGameDoesNotEndInTheDevicesOwn) {
 TEST(SharedSheetTest, ADeviceStaysOutWhenTheHostHasClosedOrItsOwnGameCannotBeParked) {
     Party party;
     party.anna.Hold(0, Fifths);
+    party.Wait(1.5);  // for the turn to move on
     const QString annas = party.anna.Sheets();
     const auto expectRefusal = [&] {
         party.anna.Press(Party::JoinCaption);

@@ -56,6 +56,8 @@ void GameController_AI::ShowPauseQuestion() {
 
 void GameController_AI::Play() {
     Abandon();
+    // This starts afresh, and a game that has just been read back has its due turn from the game already.
+    isGameReplaced = false;
     knownEntries = History::Items().size();
     if (!MayPlayHere() || !Seating::IsComputer(ActivePlayer()))
         return;

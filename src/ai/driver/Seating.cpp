@@ -1,8 +1,5 @@
 #include "ai/driver/Seating.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "game/GameController_Game.h"
 #include "game/modes/GameController_Users.h"
 #include "rules/settings/Yatzy_Settings.h"
@@ -28,23 +25,15 @@ bool Seating::IsComputer(int player) {
 }
 
 bool Seating::HasFreeCell(int player) {
-    return std::ranges::any_of(ColumnOf(player).ItemsInMemory, [](const InMemory_Item& item) {
-        return item.IsRegistrable() && item.InCurrentGameType() && !item.CurrentValue();
-    });
+    return ScoringMode::Current().HasFreeCell(player);
 }
 
 std::optional<int> Seating::NextWithFreeCell(int player) {
-    const int players = Settings().NumberOfPlayers();
-    for (int step = 1; step < players; ++step) {
-        if (const int other = (player + step) % players; HasFreeCell(other))
-            return other;
-    }
-    return std::nullopt;
+    return GameController_Game::Instance()->NextWithFreeCell(player);
 }
 
 int Seating::PlayerDue() {
-    return std::ranges::min(std::views::iota(0, Settings().NumberOfPlayers()), {},
-                            [](int player) { return ColumnOf(player).NumberOfRegisteredItems(); });
+    return GameController_Game::Instance()->PlayerDue();
 }
 
 bool Seating::TurnAdvances() {

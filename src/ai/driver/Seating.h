@@ -10,10 +10,9 @@ namespace Seating {
 InMemory_Column& ActiveColumn();
 /// Whether that column is the computer's, in a game that the computer can play.
 bool IsComputer(int player);
+/// As the game has them: whether a player has a row left, who comes next with one, and who is due by the sheet.
 bool HasFreeCell(int player);
-/// The first of the other players, in the order of play, who has a cell left to fill.
 std::optional<int> NextWithFreeCell(int player);
-/// Whose turn it is, to judge by the sheet alone: the first of those with the fewest entries.
 int PlayerDue();
 
 /// Whether an entry passes the turn on by itself.

@@ -62,6 +62,10 @@ void RollState::SetState(eState state) {
     RollShieldEnabled = row.shield;
 }
 
+bool RollState::HasReadRoll() const {
+    return EState == eState::WaitingForRegistration || (RoundInProcess && !RollInProcess && NumberOfRollsMade > 0);
+}
+
 bool RollState::IsRoundController() const {
     return RoundController || !DiceRouter::Current().IsNetworkActive();
 }

@@ -27,6 +27,8 @@ struct RollState {
     void SetState(eState state);
     /// Whether this device may tap the dice and go on with the round. One that plays alone always may.
     bool IsRoundController() const;
+    /// Whether the dice lie as a roll of this round has left them, for the round's player to enter.
+    bool HasReadRoll() const;
 
     int NumberOfRollsMade = 0;
     bool ManualFinishRequested = false;

@@ -13,12 +13,13 @@ void GameController_DiceButtonPanel::Awake() {
     });
 }
 
-void GameController_DiceButtonPanel::Initialize(const EntryCallbacks& callbacks, bool isBonusEarned, int diceValue) {
+void GameController_DiceButtonPanel::Initialize(const EntryCallbacks& callbacks, bool isBonusEarned,
+                                                std::optional<int> diceValue) {
     saved = callbacks;
     closeOnBonusButton = isBonusEarned;
-    savedDiceValue = diceValue;
-    diceValueButton->setVisible(Yatzy_Settings::Instance()->InAppDicePlay());
-    diceValueButton->label->SetText(QString::number(diceValue));
+    savedDiceValue = diceValue.value_or(0);
+    diceValueButton->setVisible(Yatzy_Settings::Instance()->InAppDicePlay() && diceValue);
+    diceValueButton->label->SetText(QString::number(savedDiceValue));
 }
 
 void GameController_DiceButtonPanel::Choose(const std::function<void()>& choice) {

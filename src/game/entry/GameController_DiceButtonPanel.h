@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/entry/EntryCallbacks.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/controls/UiButton.h"
@@ -17,8 +19,9 @@ public:
     using Component::Component;
     void Awake() override;
 
-    /// `isBonusEarned`: the cell holds a Yahtzee already. Until then the bonus button only says so.
-    void Initialize(const EntryCallbacks& callbacks, bool isBonusEarned, int diceValue);
+    /// `isBonusEarned`: the cell holds a Yahtzee already. Until then the bonus button only says so. The dice-value
+    /// button shows with the app's dice only, and while they have a `diceValue` to enter.
+    void Initialize(const EntryCallbacks& callbacks, bool isBonusEarned, std::optional<int> diceValue);
 
 signals:
     /// The choice is complete.

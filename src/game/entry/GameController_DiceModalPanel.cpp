@@ -57,7 +57,7 @@ void GameController_DiceModalPanel::Update() {
 }
 
 void GameController_DiceModalPanel::OpenModalPanel(const GameController_Item& item, const EntryCallbacks& callbacks,
-                                                   int diceValue) {
+                                                   std::optional<int> diceValue) {
     openedInTurn = CurrentTurn();
     openedOn = &item;
     openedWithValue = StoredValueOf(item);

@@ -27,8 +27,8 @@ public:
     void Awake() override;
     void Update() override;
 
-    /// `diceValue` is what the app's dice score in the cell's row.
-    void OpenModalPanel(const GameController_Item& item, const EntryCallbacks& callbacks, int diceValue);
+    /// `diceValue` is what the app's dice score in the cell's row, and empty while there are no dice to enter.
+    void OpenModalPanel(const GameController_Item& item, const EntryCallbacks& callbacks, std::optional<int> diceValue);
     void ClosePanel() override;
 
 signals:

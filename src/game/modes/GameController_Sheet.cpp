@@ -70,6 +70,14 @@ bool GameController_Sheet::CheckGameEnded() {
     return std::ranges::all_of(Players(), [this](int player) { return userSheetsInMemory[player].PlayerFinished(); });
 }
 
+int GameController_Sheet::EntriesOf(int player) const {
+    return userSheetsInMemory.at(player).NumberOfRegisteredItems();
+}
+
+bool GameController_Sheet::HasFreeCell(int player) const {
+    return userSheetsInMemory.at(player).HasFreeCell();
+}
+
 std::vector<ResultListItem> GameController_Sheet::Results() const {
     std::vector<ResultListItem> results;
     for (const InMemory_Sheet& sheet : userSheetsInMemory | std::views::take(Players().size()))

@@ -105,6 +105,14 @@ bool GameController_Users::CheckGameEnded() {
     return std::ranges::all_of(Players(), [this](int player) { return columnsInMemory[player].ColumnFinished(); });
 }
 
+int GameController_Users::EntriesOf(int player) const {
+    return columnsInMemory.at(player).NumberOfRegisteredItems();
+}
+
+bool GameController_Users::HasFreeCell(int player) const {
+    return columnsInMemory.at(player).HasFreeCell();
+}
+
 std::vector<ResultListItem> GameController_Users::Results() const {
     std::vector<ResultListItem> results;
     for (const InMemory_Column& column : columnsInMemory | std::views::take(Players().size()))

@@ -21,6 +21,8 @@ public:
     void Clear() override;
     void SaveIfDirty() override;
     bool CheckGameEnded() override;
+    int EntriesOf(int player) const override;
+    bool HasFreeCell(int player) const override;
     std::vector<ResultListItem> Results() const override;
 
     void Redraw() override;

@@ -5,7 +5,12 @@
 #include "game/modes/GameController_Sheet.h"
 #include "game/modes/GameController_Users.h"
 #include "rules/Limits.h"
+#include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
+
+namespace {
+constexpr int PlainYahtzee = 50;
+}  // namespace
 
 ScoringMode& ScoringMode::Current() {
     if (Yatzy_Settings::Instance()->IsSheet())
@@ -33,10 +38,17 @@ InMemory_Column& ScoringMode::ColumnShownAt(int column) {
     return ColumnOf(GameState::Instance()->ActiveUserIndex, column);
 }
 
+bool ScoringMode::IsYahtzeeBonus(const NetworkThrow& entry) {
+    return Yatzy_Settings::Instance()->IsYahtzee() && entry.type == eCellType::Yatzy && entry.Score() > PlainYahtzee;
+}
+
 bool ScoringMode::Record(const NetworkThrow& entry, int player, const QString& name) {
     InMemory_Column& column = ColumnOf(player, entry.Column);
     const std::optional<int> oldValue = column.SetValue(entry.type, entry.Score(), entry.ValueIndicator);
     History::SaveItem({oldValue, entry.Score(), name, entry.Column, entry.type, player, column.ID()});
+    // Until the next roll is read, a hold or the popup must not offer these dice to anyone again.
+    if (!IsYahtzeeBonus(entry))
+        GetThrowResult::Clear();
     if (oldValue == entry.Score())
         Sound::PlaySameEntryWarning();
     return oldValue != entry.Score();

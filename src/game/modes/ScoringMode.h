@@ -26,6 +26,8 @@ public:
 
     /// Registers an entry on this device, wherever it was made, and moves the turn on.
     virtual void SetValue(const NetworkThrow& entry) = 0;
+    /// A further Yahtzee, after which the same player goes on, to enter the dice in another row.
+    static bool IsYahtzeeBonus(const NetworkThrow& entry);
     /// Puts the old value back and makes its player active. `History::Undo` is the way in.
     virtual void Undo(const HistoryItem& item) = 0;
     /// The cell of the model that an entry or an undo is about to change, or null when there is none.
@@ -52,6 +54,10 @@ public:
     /// Writes the files whose scores have changed. A failure is logged, and the file is tried again next time.
     virtual void SaveIfDirty() = 0;
     virtual bool CheckGameEnded() = 0;
+    /// The rows of the current game type that the player has filled, in the column or on the whole sheet.
+    virtual int EntriesOf(int player) const = 0;
+    /// Whether the player has a row of the current game type left to fill.
+    virtual bool HasFreeCell(int player) const = 0;
     virtual std::vector<ResultListItem> Results() const = 0;
 
     /// Recomputes sums and leaders, draws everything, and saves.
@@ -73,7 +79,8 @@ protected:
     virtual InMemory_Column& SavedThrowsColumn(int player) = 0;
     virtual void MovePlayer(int fromIndex, int toIndex) = 0;
 
-    /// Stores the entry and notes it in the history. False, with a warning sound, when it changes nothing.
+    /// Stores the entry and notes it in the history, and the dice of the round are used up. False, with a warning
+    /// sound, when it changes nothing.
     bool Record(const NetworkThrow& entry, int player, const QString& name);
     /// Puts the old value back in that player's column, and gives the turn back to the player.
     void Restore(const HistoryItem& item, int player);

@@ -46,8 +46,9 @@ void LongPressEventTrigger::ShowPopup() {
         .onDiceValueButton = std::bind_front(&LongPressEventTrigger::OnDiceValueButton, this),
         .onBonusButton = [this] { Enter([&] { item->SetValueForBonus(); }); },
     };
-    GameController_DiceModalPanel::Instance()->OpenModalPanel(*item, callbacks,
-                                                              GetThrowResult::GetValue(item->CellType));
+    const std::optional<int> diceValue =
+        GetThrowResult::HasThrow() ? std::optional(GetThrowResult::GetValue(item->CellType)) : std::nullopt;
+    GameController_DiceModalPanel::Instance()->OpenModalPanel(*item, callbacks, diceValue);
 }
 
 void LongPressEventTrigger::OnValueButton(int value) {

@@ -47,8 +47,9 @@ bool ClientInitData::Apply() const {
         board->SetDiceState(DiceState);
     if (RollState)
         board->JoinRound(*RollState);
-    // An entry takes its value from the dice as they were last scored, and this device has missed that.
-    if (!board->PhysicsDice.empty())
+    // An entry takes its value from the dice as they were last scored, and this device has missed that. Once they have
+    // been entered, there is nothing to take until the next roll.
+    if (!board->PhysicsDice.empty() && RollState && RollState->HasReadRoll())
         game->SuggestFor(board->Faces(), false);
     game->HideSuggestions();
     return true;

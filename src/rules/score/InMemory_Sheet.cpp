@@ -64,13 +64,19 @@ bool InMemory_Sheet::PlayerFinished() const {
     return std::ranges::all_of(Columns, &InMemory_Column::ColumnFinished);
 }
 
-int InMemory_Sheet::GetRegisteredThrows() const {
-    if (!Yatzy_Settings::Instance()->ShowRegisteredThrows())
-        return 0;
+int InMemory_Sheet::NumberOfRegisteredItems() const {
     int count = 0;
     for (const InMemory_Column& column : Columns)
         count += column.NumberOfRegisteredItems();
     return count;
+}
+
+bool InMemory_Sheet::HasFreeCell() const {
+    return std::ranges::any_of(Columns, &InMemory_Column::HasFreeCell);
+}
+
+int InMemory_Sheet::GetRegisteredThrows() const {
+    return Yatzy_Settings::Instance()->ShowRegisteredThrows() ? NumberOfRegisteredItems() : 0;
 }
 
 bool InMemory_Sheet::ShouldBeSavedToDisk() const {

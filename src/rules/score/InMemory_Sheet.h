@@ -39,6 +39,9 @@ public:
     void CalculateSheetSum();
     int GetDiff(int column) const { return Columns.at(static_cast<size_t>(column)).GetDiff(); }
     bool PlayerFinished() const;
+    /// The entries in all columns.
+    int NumberOfRegisteredItems() const;
+    bool HasFreeCell() const;
     /// 0 while the setting `ShowRegisteredThrows` is off.
     int GetRegisteredThrows() const;
 

@@ -59,6 +59,15 @@ void GetThrowResult::Init(std::span<const int> faces, bool tutorialRunning) {
     Log::Line("VelmorrinV2: GetThrowResult.Init end ");
 }
 
+void GetThrowResult::Clear() {
+    Latest().Results.clear();
+    Latest().ShowSuggestions = false;
+}
+
+bool GetThrowResult::HasThrow() {
+    return !Latest().Results.empty();
+}
+
 int GetThrowResult::GetValue(eCellType cellType) {
     const ThrowResult* result = FindResult(cellType);
     return result ? result->Value : 0;

@@ -15,13 +15,18 @@ struct ThrowResult {
     std::array<bool, LevelCount> SuggestLevels{};
 };
 
-/// The scores and suggestions of the latest throw of the app's dice. They stay until the next throw.
+/// The scores and suggestions of the latest throw of the app's dice. They stay until the next throw, or until its dice
+/// have been entered.
 class GetThrowResult {
 public:
     /// Scores the faces in every row and switches suggestions on.
     static void Init(std::span<const int> faces, bool tutorialRunning = false);
+    /// Forgets the throw: no row has a dice value until the next one.
+    static void Clear();
+    /// Whether dice have been scored since the last `Clear`.
+    static bool HasThrow();
 
-    /// 0 before the first throw, and for rows that are not scored from dice.
+    /// 0 without a throw, and for rows that are not scored from dice.
     static int GetValue(eCellType cellType);
     /// Whether the row is suggested at the level in force. In a forced game only `forcedRow` can be.
     static bool GetSuggestion(eCellType cellType, std::optional<eCellType> forcedRow);
