@@ -154,6 +154,7 @@ TEST(SharedRollTest, DevicesJoinInMidRoundAndTheHostKeepsItsDiceWhenItStops) {
 TEST(SharedRollTest, ADeviceThatCannotPlayTheHostsGameLeavesAndTheOthersThrowOn) {
     Party party({.hasDice = true});
     party.anna.Hold(0, eCellType::Fifths);
+    party.Wait(1.5);  // for the turn to move on
     const QString annas = party.anna.Sheets();
     party.StartHosting();
     party.Join(party.bert);
