@@ -15,6 +15,7 @@
 #include "look/help/GameController_HelpModalPanel.h"
 #include "look/skins/ActiveSkin.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/dialogs/SavedGameActions.h"
 #include "storage/migration/GameData.h"
 #include "storage/saves/BackupRestore.h"
 
@@ -55,11 +56,12 @@ void GameController_Game::Start() {
     Log::Line("VelmorrinV2: GameController_Game.HasVibrator [{0}]", Scene::Current().Hardware().HasVibrator());
 
     GameData::MergeGameData();
-    BackupRestore::RestoreLocalGameIfTempFilePresent();
+    const BackupRestore::eParkedGame parked = BackupRestore::RestoreLocalGameIfTempFilePresent();
     GameController_AutoRotate::ToggleAutoRotation();
     const bool hadSettings = settings->Load();
     BackupRestore::GetLoadedGameInfo();
     SetLanguage();
+    SavedGameActions::Tell(parked);
     GetUserDataToMemory();
     PageChanged = true;
     WinnerInfoDisplayed = CheckGameEnded();

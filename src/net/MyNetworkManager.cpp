@@ -5,6 +5,7 @@
 #include "net/SharedDie.h"
 #include "net/player/Player.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/dialogs/SavedGameActions.h"
 #include "storage/saves/BackupRestore.h"
 
 namespace {
@@ -82,9 +83,14 @@ void MyNetworkManager::TakeRollOwnershipIfOwnerDisconnected() {
 }
 
 void MyNetworkManager::Join(const DiscoveryResponse& host) {
+    MyServer = host.Name;
+    // Only one game can wait, and the files on screen may hold another of the user's.
+    if (BackupRestore::IsGameParked()) {
+        Log::Line("VelmorrinV2: MyNetworkManager.Join [a game is parked already]");
+        return emit JoinFailed();
+    }
     Log::Line("VelmorrinV2: MyNetworkManager.OnStartClient [{0}]", host.uri);
     Network().StartClient(host.uri);
-    MyServer = host.Name;
     AwaitsHostsGame = true;
     ownActivePlayer = GameState::Instance()->ActiveUserIndex;
     // The host's dice will appear instead.
@@ -112,7 +118,8 @@ void MyNetworkManager::ThingsToDoOnRemoteClientWhenDisconnected() {
     game->HideSuggestions();
     game->ActiveUserIndex = ownActivePlayer;
     Yatzy_Settings::Instance()->SetSettingsForClient({}, true);
-    BackupRestore::RestoreLocalGameIfTempFilePresent();
+    // What is parked is this link's: `Join` refuses while another game waits.
+    SavedGameActions::BringBackParkedGame();
     GameController_DiceThrower::Instance()->RestoreLocalDice();
     // At once, so that nothing of the host's game is left in memory to be saved over the files.
     game->GameTypeChanged = true;

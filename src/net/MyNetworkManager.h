@@ -37,6 +37,7 @@ public:
     /// Throws when the device cannot listen.
     void StartHost();
     void StopHost();
+    /// Refuses while a game of the user's is parked, since joining parks the one on screen.
     void Join(const DiscoveryResponse& host);
     void Leave();
     /// On the host: a device has joined or gone.
@@ -74,7 +75,7 @@ signals:
     void PlayersUpdated();
     /// This device is no longer joined, and has its own game and settings back.
     void LeftHost();
-    /// It never got as far as the host's game. Comes after `LeftHost`.
+    /// It never got as far as the host's game. Comes after `LeftHost`, if the link had begun.
     void JoinFailed();
 
 private:

@@ -147,7 +147,7 @@ private:
         pad.Frame();
         Enter(Sixes, 24);
         pad.Frame();
-        isStillParked = !BackupRestore::RestoreLocalGameIfTempFilePresent();
+        isStillParked = BackupRestore::RestoreLocalGameIfTempFilePresent() != BackupRestore::eParkedGame::Back;
         pad.Frame();
         // A column that came back but could not be read lies beside the empty one that took its place.
         const bool isSetAside =

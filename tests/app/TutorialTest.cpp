@@ -264,6 +264,37 @@ TEST(DiceTutorial, ItDoesNotStartWhenTheGameCannotBeParked) {
     EXPECT_THAT(std::exchange(pad.errors, {}), testing::Not(IsEmpty()));
 }
 
+TEST(DiceTutorial, AGameThatCannotComeBackAfterItIsKeptAndNothingTakesItsPlace) {
+    Pupil pad;
+    pad.StartDiceTutorial();
+    pad->Files().BeforeOperation = [](DataFolder::eOperation operation, const QString& name) {
+        if (operation == DataFolder::eOperation::Read && name.startsWith(BackupRestore::ClientFile))
+            throw FileError("the card was taken out");
+    };
+    pad.Key(Qt::Key_Escape);
+    EXPECT_TRUE(pad.Shows("ParkedGame_Kept_Header"));
+    EXPECT_THAT(std::exchange(pad.errors, {}), testing::Not(IsEmpty()));
+    pad.Press("Button_OK");
+    pad->Files().BeforeOperation = {};
+    const QByteArray parked = pad->Files().Read(BackupRestore::ClientFile + BackupRestore::Extension);
+
+    pad.StartDiceTutorial();
+    EXPECT_TRUE(pad.Shows("Tutorial_Refused_NotParked"));
+    pad.Press("Button_OK");
+    pad.Connect();
+    MyNetworkManager::Instance()->Join({.Name = "Kitchen", .uri = "tcp://127.0.0.1:1"});
+    pad.Frame();
+    EXPECT_TRUE(pad.Shows("MultiUser_JoinFailed_Header"));
+    EXPECT_FALSE(MyNetworkManager::Instance()->IsNetworkActive());
+    pad.Press("Button_OK");
+    EXPECT_EQ(pad->Files().Read(BackupRestore::ClientFile + BackupRestore::Extension), parked);
+
+    pad.Restart();
+    EXPECT_FALSE(pad.Game().popupOpen);
+    EXPECT_EQ(pad.Cell(0, Ones).CurrentValue, pad.Cell(0, Ones).DefaultValue());
+    EXPECT_FALSE(BackupRestore::IsGameParked());
+}
+
 TEST(DiceTutorial, ItDoesNotStartOnAJoinedDevice) {
     Pupil pad;
     struct Joined : GameRouter {

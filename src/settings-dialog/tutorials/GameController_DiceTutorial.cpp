@@ -13,6 +13,7 @@
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "rules/settings/Yatzy_Settings.h"
 #include "settings-dialog/tutorials/Tutorial_Arrows.h"
+#include "storage/dialogs/SavedGameActions.h"
 #include "storage/saves/BackupRestore.h"
 
 namespace {
@@ -85,7 +86,7 @@ void GameController_DiceTutorial::StopTutorial() {
     SetAllLocks(false);
     Board()->InitDiceThrower();
     Game().StopAutoAdvance(true);
-    BackupRestore::RestoreLocalGameIfTempFilePresent();
+    SavedGameActions::BringBackParkedGame();
     Game().ActivatePlayer(parkedActivePlayer);
 }
 
