@@ -32,6 +32,7 @@ public:
     bool IsServer() const override;
     bool IsClientConnectedToHost() const override;
     bool IsConnectedToSomeoneExceptMyself() const override;
+    bool IsJoining() const override { return AwaitsHostsGame; }
     QString HostName() const override { return MyServer; }
 
     /// Throws when the device cannot listen.
