@@ -92,6 +92,7 @@ void MyNetworkManager::Join(const DiscoveryResponse& host) {
     Log::Line("VelmorrinV2: MyNetworkManager.OnStartClient [{0}]", host.uri);
     Network().StartClient(host.uri);
     AwaitsHostsGame = true;
+    isLeaving = false;
     ownActivePlayer = GameState::Instance()->ActiveUserIndex;
     // The host's dice will appear instead.
     GameController_DiceThrower::Instance()->DisableDiceCamera();
@@ -100,18 +101,22 @@ void MyNetworkManager::Join(const DiscoveryResponse& host) {
 
 void MyNetworkManager::Leave() {
     AwaitsHostsGame = false;
+    isLeaving = true;
     Network().StopClient();
 }
 
 void MyNetworkManager::OnClientDisconnect(const QString& address, const QString& reason) {
     Log::Line("VelmorrinV2: MyNetworkManager.OnClientDisconnect [{0}: {1}]", address, reason);
-    ThingsToDoOnRemoteClientWhenDisconnected();
+    const bool hasLeft = std::exchange(isLeaving, false);
+    const bool isOwnGameBack = ThingsToDoOnRemoteClientWhenDisconnected();
     emit LeftHost();
     if (std::exchange(AwaitsHostsGame, false))
         emit JoinFailed();
+    else if (!hasLeft && isOwnGameBack)
+        emit SharedGameEnded();
 }
 
-void MyNetworkManager::ThingsToDoOnRemoteClientWhenDisconnected() {
+bool MyNetworkManager::ThingsToDoOnRemoteClientWhenDisconnected() {
     auto* game = GameController_Game::Instance();
     game->SetMenuIcon();
     game->StopAutoAdvance(false);
@@ -119,9 +124,10 @@ void MyNetworkManager::ThingsToDoOnRemoteClientWhenDisconnected() {
     game->ActiveUserIndex = ownActivePlayer;
     Yatzy_Settings::Instance()->SetSettingsForClient({}, true);
     // What is parked is this link's: `Join` refuses while another game waits.
-    SavedGameActions::BringBackParkedGame();
+    const bool isOwnGameBack = SavedGameActions::BringBackParkedGame();
     GameController_DiceThrower::Instance()->RestoreLocalDice();
     // At once, so that nothing of the host's game is left in memory to be saved over the files.
     game->GameTypeChanged = true;
     game->HandleChanges();
+    return isOwnGameBack;
 }

@@ -78,13 +78,17 @@ signals:
     void LeftHost();
     /// It never got as far as the host's game. Comes after `LeftHost`, if the link had begun.
     void JoinFailed();
+    /// The link has ended without the user's asking, and the device has its own game back.
+    void SharedGameEnded();
 
 private:
     void OnServerDisconnect(const QString& address, const QString& reason);
     void OnStopServer();
     void OnClientDisconnect(const QString& address, const QString& reason);
     void TakeRollOwnershipIfOwnerDisconnected();
-    void ThingsToDoOnRemoteClientWhenDisconnected();
+    /// Returns whether the device's own game is back.
+    bool ThingsToDoOnRemoteClientWhenDisconnected();
 
     int ownActivePlayer = 0;  // of the parked game
+    bool isLeaving = false;   // the user has pressed Leave
 };
