@@ -16,6 +16,7 @@
 #include "look/popups/Overlays.h"
 #include "look/skins/ActiveSkin.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/dialogs/SavedGameActions.h"
 #include "storage/migration/GameData.h"
 #include "storage/saves/BackupRestore.h"
 
@@ -56,11 +57,12 @@ void GameController_Game::Start() {
     Log::Line("VelmorrinV2: GameController_Game.HasVibrator [{0}]", Scene::Current().Hardware().HasVibrator());
 
     GameData::MergeGameData();
-    BackupRestore::RestoreLocalGameIfTempFilePresent();
+    const BackupRestore::eParkedGame parked = BackupRestore::RestoreLocalGameIfTempFilePresent();
     GameController_AutoRotate::ToggleAutoRotation();
     const bool hadSettings = settings->Load();
     BackupRestore::GetLoadedGameInfo();
     SetLanguage();
+    SavedGameActions::Tell(parked);
     GetUserDataToMemory();
     PageChanged = true;
     WinnerInfoDisplayed = CheckGameEnded();

@@ -17,6 +17,8 @@ public:
     virtual bool IsServer() const { return false; }
     virtual bool IsClientConnectedToHost() const { return false; }
     virtual bool IsConnectedToSomeoneExceptMyself() const { return false; }
+    /// From the press of Join until the host's game is on the screen, or the join has failed.
+    virtual bool IsJoining() const { return false; }
     /// The name of the host that this device has joined.
     virtual QString HostName() const { return {}; }
 

@@ -5,6 +5,7 @@
 #include "net/SharedDie.h"
 #include "net/player/Player.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/dialogs/SavedGameActions.h"
 #include "storage/saves/BackupRestore.h"
 
 namespace {
@@ -85,10 +86,16 @@ void MyNetworkManager::TakeRollOwnershipIfOwnerDisconnected() {
 }
 
 void MyNetworkManager::Join(const DiscoveryResponse& host) {
+    MyServer = host.Name;
+    // Only one game can wait, and the files on screen may hold another of the user's.
+    if (BackupRestore::IsGameParked()) {
+        Log::Line("VelmorrinV2: MyNetworkManager.Join [a game is parked already]");
+        return emit JoinFailed();
+    }
     Log::Line("VelmorrinV2: MyNetworkManager.OnStartClient [{0}]", host.uri);
     Network().StartClient(host.uri);
-    MyServer = host.Name;
     AwaitsHostsGame = true;
+    isLeaving = false;
     ownActivePlayer = GameState::Instance()->ActiveUserIndex;
     // The host's dice will appear instead.
     GameController_DiceThrower::Instance()->DisableDiceCamera();
@@ -97,27 +104,33 @@ void MyNetworkManager::Join(const DiscoveryResponse& host) {
 
 void MyNetworkManager::Leave() {
     AwaitsHostsGame = false;
+    isLeaving = true;
     Network().StopClient();
 }
 
 void MyNetworkManager::OnClientDisconnect(const QString& address, const QString& reason) {
     Log::Line("VelmorrinV2: MyNetworkManager.OnClientDisconnect [{0}: {1}]", address, reason);
-    ThingsToDoOnRemoteClientWhenDisconnected();
+    const bool hasLeft = std::exchange(isLeaving, false);
+    const bool isOwnGameBack = ThingsToDoOnRemoteClientWhenDisconnected();
     emit LeftHost();
     if (std::exchange(AwaitsHostsGame, false))
         emit JoinFailed();
+    else if (!hasLeft && isOwnGameBack)
+        emit SharedGameEnded();
 }
 
-void MyNetworkManager::ThingsToDoOnRemoteClientWhenDisconnected() {
+bool MyNetworkManager::ThingsToDoOnRemoteClientWhenDisconnected() {
     auto* game = GameController_Game::Instance();
     game->SetMenuIcon();
     game->StopAutoAdvance(false);
     game->HideSuggestions();
     game->ActiveUserIndex = ownActivePlayer;
     Yatzy_Settings::Instance()->SetSettingsForClient({}, true);
-    BackupRestore::RestoreLocalGameIfTempFilePresent();
+    // What is parked is this link's: `Join` refuses while another game waits.
+    const bool isOwnGameBack = SavedGameActions::BringBackParkedGame();
     GameController_DiceThrower::Instance()->RestoreLocalDice();
     // At once, so that nothing of the host's game is left in memory to be saved over the files.
     game->GameTypeChanged = true;
     game->HandleChanges();
+    return isOwnGameBack;
 }

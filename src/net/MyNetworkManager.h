@@ -32,11 +32,13 @@ public:
     bool IsServer() const override;
     bool IsClientConnectedToHost() const override;
     bool IsConnectedToSomeoneExceptMyself() const override;
+    bool IsJoining() const override { return AwaitsHostsGame; }
     QString HostName() const override { return MyServer; }
 
     /// Throws when the device cannot listen.
     void StartHost();
     void StopHost();
+    /// Refuses while a game of the user's is parked, since joining parks the one on screen.
     void Join(const DiscoveryResponse& host);
     void Leave();
     /// On the host: a device has joined or gone.
@@ -74,15 +76,19 @@ signals:
     void PlayersUpdated();
     /// This device is no longer joined, and has its own game and settings back.
     void LeftHost();
-    /// It never got as far as the host's game. Comes after `LeftHost`.
+    /// It never got as far as the host's game. Comes after `LeftHost`, if the link had begun.
     void JoinFailed();
+    /// The link has ended without the user's asking, and the device has its own game back.
+    void SharedGameEnded();
 
 private:
     void OnServerDisconnect(const QString& address, const QString& reason);
     void OnStopServer();
     void OnClientDisconnect(const QString& address, const QString& reason);
     void TakeRollOwnershipIfOwnerDisconnected();
-    void ThingsToDoOnRemoteClientWhenDisconnected();
+    /// Returns whether the device's own game is back.
+    bool ThingsToDoOnRemoteClientWhenDisconnected();
 
     int ownActivePlayer = 0;  // of the parked game
+    bool isLeaving = false;   // the user has pressed Leave
 };

@@ -1,5 +1,7 @@
 // What the user does, on its way to the other devices.
 #include "dice/board/GameController_DiceThrower.h"
+#include "dice/view/DiceBoardScreen.h"
+#include "game/sheet/ProhibitedPanel.h"
 #include "net/MyNetworkManager.h"
 #include "net/Names.h"
 #include "net/SharedDie.h"
@@ -99,6 +101,9 @@ void MyNetworkManager::SendSettingsToAll() {
 void MyNetworkManager::Button_Roll_Pressed(int NumberOfRollsMade, const QString& deviceName) {
     Log::Line("VelmorrinV2: MyNetworkManager.Button_Roll_Pressed [NumberOfRollsMade={0}, Time={1}]", NumberOfRollsMade,
               TimeOfDay);
+    // The dice of the game on screen are gone, and the host's are on their way.
+    if (IsJoining())
+        return ProhibitedPanel::Refuse(DiceBoardScreen::Instance()->Strip()->button_Throw);
     Board().RandomizePlayRotations();
     if (Player* local = Sharing()) {
         local->Act<&Player::CmdButton_Roll_Pressed>(Board().GetDiceState(), NumberOfRollsMade,

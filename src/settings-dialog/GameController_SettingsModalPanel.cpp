@@ -154,8 +154,7 @@ void GameController_SettingsModalPanel::OnDieSelected(const QString& materialNam
 }
 
 void GameController_SettingsModalPanel::Button_Tutorial_Click() {
-    if (Yatzy_Settings& settings = *Yatzy_Settings::Instance(); !settings.InAppDicePlay())
-        GameShape::SetInAppDicePlay(settings, true);
+    // The tutorial switches the app's dice on itself, once it knows that it can start.
     ClosePanel();
     emit SettingsNews::Current()->DiceTutorialRequested();
 }

@@ -12,6 +12,6 @@ public:
     static SettingsNews* Current() { return &Scene::Current().Static<SettingsNews>(); }
 
 signals:
-    /// The dialog has closed, and in-app dice are on.
+    /// The dialog has closed.
     void DiceTutorialRequested();
 };

@@ -1,17 +1,71 @@
 #include <gmock/gmock.h>
 
+#include <QDeadlineTimer>
+#include <QTcpServer>
 #include <algorithm>
 #include <map>
 
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/modes/ScoringMode.h"
+#include "look/popups/GameController_GenericConfirmationModalPanel.h"
+#include "net/MyNetworkManager.h"
+#include "net/dialog/GameController_ConnectModalPanel.h"
+#include "net/payload/Chunk.h"
+#include "net/payload/ClientInitData.h"
 #include "pad/Pad.h"
+#include "settings-dialog/tutorials/GameController_DiceTutorial.h"
 #include "storage/saves/BackupRestore.h"
 #include "storage/statistics/Statistics.h"
+#include "support/RawPeer.h"
 
 namespace {
 
 using enum eCellType;
 using Folder = std::map<QString, QByteArray>;
+using testing::Contains;
+
+/// A host on loopback as a visit needs one: it lets the device in, hands it a game, and drops it.
+class Host {
+public:
+    explicit Host(Pad& pad) : pad(pad) { EXPECT_TRUE(server.listen(LoopbackAddress())); }
+
+    /// Joins as the user does, from the connect dialog. Returns whether the device shows the game.
+    bool Admit(const ClientInitData& game) {
+        GameController_ConnectModalPanel::Instance();
+        router.Join({.Name = "Kitchen",
+                     .uri = Format("tcp://{0}:{1}", server.serverAddress().toString(), server.serverPort())});
+        if (!Until([&] { return server.hasPendingConnections() || !router.IsNetworkActive(); }) ||
+            !router.IsNetworkActive())
+            return false;
+        peer.emplace(server.nextPendingConnection());
+        peer->SendFrame(wire::Pack(eMessage::Spawn, PlayerId, QString("Player"), true));
+        for (const Chunk& chunk : Chunk::GetChunks(nrbf::Write(game)))
+            peer->Call(PlayerId, "Player.TargetInitializeClient", nrbf::Write(chunk));
+        EXPECT_TRUE(Until([&] { return !router.IsJoining(); }));
+        return router.IsClientConnectedToHost();
+    }
+
+    /// The host goes, as when it stops hosting or its link fails.
+    void Drop() {
+        peer.reset();
+        EXPECT_TRUE(Until([&] { return !router.IsNetworkActive(); }));
+    }
+
+private:
+    static constexpr quint32 PlayerId = 1;
+
+    /// Sockets take the machine's time, not the scene's.
+    bool Until(const std::function<bool()>& condition) {
+        for (const QDeadlineTimer deadline(60'000); !condition() && !deadline.hasExpired(); pad->Step(0))
+            QCoreApplication::processEvents();
+        return condition();
+    }
+
+    Pad& pad;
+    MyNetworkManager& router = *MyNetworkManager::Instance();
+    QTcpServer server;
+    std::optional<RawPeer> peer;
+};
 
 /// What the user may count on after a step of the evening. A game is each player's name and total.
 struct Keepsakes {
@@ -19,12 +73,13 @@ struct Keepsakes {
     QStringList savedGame;  // the one named "Tonight"; empty until it has been saved
 };
 
-/// An evening of entering, saving, visiting a host, loading and finishing, which can be played again with faults.
+/// An evening of entering, saving, visits to a host, the dice tutorial, a start in the middle of a visit, loading and
+/// finishing, which can be played again with faults.
 class Evening : public testing::Test {
 protected:
     /// A fuller table, of up to six, makes for more file operations and a longer test.
     const int Players = qEnvironmentVariable("VELMORRIN_EVENING_PLAYERS", "3").toInt();
-    static constexpr size_t Steps = 10;
+    static constexpr size_t Steps = 13;
     using Hook = std::function<void(DataFolder::eOperation, const QString& file)>;
 
     /// Leaves a game in progress, a saved game that lacks one entry, and statistics.
@@ -32,7 +87,7 @@ protected:
         // They touch no file, and would draw through every step after a game's end.
         pad.Set([](Yatzy_Settings& settings) { settings.SetShowFireworks(false); });
         Seat("Host");
-        hostFiles = BackupRestore::GetGameDataFromServer();
+        hostGame = ClientInitData::Collect();
         Seat("Old");
         for (int player = 0; player < Players; ++player) {
             for (const Row& row : Rows) {
@@ -53,6 +108,7 @@ protected:
     void Play(const Hook& beforeOperation) {
         history = {{preparedGame, {}}};
         isStillParked = false;
+        hook = beforeOperation;
         Step([&] { StartOn(prepared, beforeOperation); });
         Step([&] { Enter(Ones, 3); });
         Step([&] { Save(); });
@@ -60,6 +116,9 @@ protected:
         Step([&] { Save(); });
         Step([&] { Enter(Threes, 9); });
         Step([&] { VisitHost(); });
+        Step([&] { VisitHost(); });
+        Step([&] { TryTheDiceTutorial(); });
+        Step([&] { StopDuringAVisit(); });
         Step([&] { EndWhileStatisticsCannotBeRead(); });
         Step([&] { pad.Game().GameTypeChanged |= BackupRestore::RestoreGame("Last week", true, true); });
         Step([&] { Enter(Chance, 20); });
@@ -144,19 +203,29 @@ private:
             now.savedGame = OnSheet();
     }
 
-    void VisitHost() {
-        if (!BackupRestore::SaveLocalGameToTempFile())
-            return;
-        BackupRestore::SaveServerGameOnClient(hostFiles, true);
-        pad.Frame();
-        Enter(Sixes, 24);
-        pad.Frame();
-        isStillParked = !BackupRestore::RestoreLocalGameIfTempFilePresent();
-        pad.Frame();
-        // A column that came back but could not be read lies beside the empty one that took its place.
-        const bool isSetAside =
-            std::ranges::any_of(Snapshot(), [](const auto& file) { return file.first.endsWith(".dat.damaged"); });
-        if (!isStillParked && !isSetAside) {
+    /// Closes the notices on screen, and gives their headers.
+    QStringList TakeNotices() {
+        QStringList headers;
+        for (auto* notice = GameController_GenericConfirmationModalPanel::Existing(); notice && notice->IsOpen();) {
+            headers << notice->headerText->Text();
+            pad.Press("Button_OK");
+        }
+        return headers;
+    }
+
+    /// A column that came back but could not be read lies beside the empty one that took its place.
+    bool IsColumnSetAside() const {
+        return std::ranges::any_of(Snapshot(), [](const auto& file) { return file.first.endsWith(".dat.damaged"); });
+    }
+
+    /// After a step that parks the game or brings it back: the user's own game is on the sheet, or a notice has said
+    /// that it waits, parked, for the next start.
+    void ExpectOwnGameShownOrKept(const QStringList& notices) {
+        const bool wasParked = std::exchange(isStillParked, BackupRestore::IsGameParked());
+        if (isStillParked && !wasParked) {
+            EXPECT_THAT(notices, Contains(Translate("ParkedGame_Kept_Header")));
+        }
+        if (!isStillParked && !IsColumnSetAside()) {
             EXPECT_EQ(OnSheet(), now.ownGame);
         }
     }
@@ -179,8 +248,52 @@ private:
         pad.Tap(pad.Named("close"));
     }
 
+    void VisitHost() {
+        Host host(pad);
+        const bool hasJoined = host.Admit(hostGame);
+        if (hasJoined) {
+            Enter(Sixes, 24);
+            pad.Frame();
+            host.Drop();
+        }
+        pad.Frame();
+        const QStringList notices = TakeNotices();
+        // Whether refused at once, unparked, or unable to store the host's game, the join says that it failed.
+        if (!hasJoined) {
+            EXPECT_THAT(notices, Contains(Translate("MultiUser_JoinFailed_Header")));
+        }
+        ExpectOwnGameShownOrKept(notices);
+        if (hasJoined && !isStillParked) {
+            EXPECT_THAT(notices, Contains(Translate("MultiUser_GameEnded_Header")));
+        }
+    }
+
+    void TryTheDiceTutorial() {
+        GameController_DiceTutorial::Instance()->StartTutorial();
+        pad.Frame();
+        const bool hasStarted = GameController_DiceThrower::Instance()->TutorialRunning;
+        if (hasStarted)
+            pad.Key(Qt::Key_Escape);
+        const QStringList notices = TakeNotices();
+        if (!hasStarted) {
+            EXPECT_THAT(notices, Contains(Translate("Tutorial_Refused_Header")));
+        }
+        ExpectOwnGameShownOrKept(notices);
+    }
+
+    /// The app ends while the game is parked for a visit, and starts again.
+    void StopDuringAVisit() {
+        if (BackupRestore::SaveLocalGameToTempFile())
+            BackupRestore::SaveServerGameOnClient(hostGame.gamefiles, true);
+        // Whatever is parked by now, the start tries to bring back.
+        isStillParked = false;
+        StartOn(Snapshot(), hook);
+        ExpectOwnGameShownOrKept(TakeNotices());
+    }
+
     Pad pad{eGameType::Yatzy, Players};
-    std::vector<SingleFileBackup> hostFiles;
+    ClientInitData hostGame;
+    Hook hook;
     Folder prepared;
     QStringList preparedGame;
     Keepsakes now;

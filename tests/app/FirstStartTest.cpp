@@ -88,6 +88,10 @@ TEST_F(FirstStart, WithEveryFileDamagedTheAppStartsAndLosesNoBytes) {
 
     for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
         Launch();
+        // Once only: the damaged parked game lies aside after the first start.
+        ASSERT_EQ(pad.Shows("ParkedGame_SetAside_Header"), type == eGameType::Yatzy);
+        if (type == eGameType::Yatzy)
+            pad.Press("Button_OK");
         pad.Set([&](Yatzy_Settings& settings) { settings.SetGameType(type); });
         pad.Hold(0, eCellType::Sixes);
         EXPECT_EQ(pad.Reads(0, eCellType::Sixes), "18");

@@ -144,6 +144,22 @@ TEST(Popups, AQuestionRunsOnlyTheActionsOfItsAnswer) {
     EXPECT_FALSE(pad.Game().popupOpen);
 }
 
+TEST(Popups, ANoticeWaitsForTheNoticeOrTheAnswerBeforeIt) {
+    Pad pad;
+    auto* dialog = GameController_GenericConfirmationModalPanel::Instance();
+    QStringList ran;
+    dialog->OpenConfirmationPanel([&] { ran << "yes"; }, "Question", "B", 300, true, false);
+    dialog->OpenConfirmationPanel({}, "First", "B", 300, true, false);
+    dialog->OpenConfirmationPanel({}, "Second", "B", 300, true, false);
+
+    for (const char* header : {"Question", "First", "Second"}) {
+        EXPECT_TRUE(pad.Shows(header)) << header;
+        pad.Press(ran.isEmpty() ? "Button_Yes" : "Button_OK");
+    }
+    EXPECT_EQ(ran, QStringList{"yes"});
+    EXPECT_FALSE(pad.Game().popupOpen);
+}
+
 TEST(Popups, TheGameWaitsUntilTheLastOfThemHasClosed) {
     Pad pad;
     pad.OpenMenu();

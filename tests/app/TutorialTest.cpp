@@ -266,6 +266,75 @@ TEST(DiceTutorial, ItDoesNotStartWhenTheGameCannotBeParked) {
     EXPECT_THAT(std::exchange(pad.errors, {}), testing::Not(IsEmpty()));
 }
 
+/// Every file of the app's data folder.
+std::map<QString, QByteArray> Contents(const Pad& pad) {
+    std::map<QString, QByteArray> contents;
+    const DataFolder folder(pad.Folder());
+    for (const QString& name : folder.List("*"))
+        contents[name] = folder.Read(name);
+    return contents;
+}
+
+TEST(DiceTutorial, ItChecksThatItCanStartBeforeItSwitchesTheDiceOn) {
+    Pupil pad;
+    pad.Set([](Yatzy_Settings& settings) {
+        settings.SetInAppDicePlay(false);
+        settings.SetPlayAgainstDevice(true);  // which the dice would bring to the table
+    });
+    const auto before = Contents(pad);
+    pad->Files().BeforeOperation = [](DataFolder::eOperation operation, const QString& name) {
+        if (operation == DataFolder::eOperation::Write && name.startsWith(BackupRestore::ClientFile))
+            throw FileError("the disk is full");
+    };
+    pad.StartDiceTutorial();
+    EXPECT_TRUE(pad.Shows("Tutorial_Refused_NotParked"));
+    EXPECT_FALSE(pad.Settings().InAppDicePlay());
+    EXPECT_EQ(pad.Settings().NumberOfPlayers(), 3);
+    EXPECT_EQ(Contents(pad), before);
+    EXPECT_THAT(std::exchange(pad.errors, {}), testing::Not(IsEmpty()));
+    pad.Press("Button_OK");
+
+    pad->Files().BeforeOperation = {};
+    pad.StartDiceTutorial();
+    EXPECT_TRUE(pad.Board().TutorialRunning && pad.Settings().InAppDicePlay());
+    EXPECT_EQ(pad.Settings().NumberOfPlayers(), 3);
+    pad.Key(Qt::Key_Escape);
+    pad.ExpectOwnGameBack();
+    EXPECT_TRUE(pad.Settings().InAppDicePlay());
+    EXPECT_EQ(pad.NameOf(3), pad.Settings().AIName());
+}
+
+TEST(DiceTutorial, AGameThatCannotComeBackAfterItIsKeptAndNothingTakesItsPlace) {
+    Pupil pad;
+    pad.StartDiceTutorial();
+    pad->Files().BeforeOperation = [](DataFolder::eOperation operation, const QString& name) {
+        if (operation == DataFolder::eOperation::Read && name.startsWith(BackupRestore::ClientFile))
+            throw FileError("the card was taken out");
+    };
+    pad.Key(Qt::Key_Escape);
+    EXPECT_TRUE(pad.Shows("ParkedGame_Kept_Header"));
+    EXPECT_THAT(std::exchange(pad.errors, {}), testing::Not(IsEmpty()));
+    pad.Press("Button_OK");
+    pad->Files().BeforeOperation = {};
+    const QByteArray parked = pad->Files().Read(BackupRestore::ClientFile + BackupRestore::Extension);
+
+    pad.StartDiceTutorial();
+    EXPECT_TRUE(pad.Shows("Tutorial_Refused_NotParked"));
+    pad.Press("Button_OK");
+    pad.Connect();
+    MyNetworkManager::Instance()->Join({.Name = "Kitchen", .uri = "tcp://127.0.0.1:1"});
+    pad.Frame();
+    EXPECT_TRUE(pad.Shows("MultiUser_JoinFailed_Header"));
+    EXPECT_FALSE(MyNetworkManager::Instance()->IsNetworkActive());
+    pad.Press("Button_OK");
+    EXPECT_EQ(pad->Files().Read(BackupRestore::ClientFile + BackupRestore::Extension), parked);
+
+    pad.Restart();
+    EXPECT_FALSE(pad.Game().popupOpen);
+    EXPECT_EQ(pad.Cell(0, Ones).CurrentValue, pad.Cell(0, Ones).DefaultValue());
+    EXPECT_FALSE(BackupRestore::IsGameParked());
+}
+
 TEST(DiceTutorial, ItDoesNotStartOnAJoinedDevice) {
     Pupil pad;
     struct Joined : GameRouter {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <numeric>
 
+#include "dice/view/DiceBoardScreen.h"
 #include "game/end/GameController_EndGameModalPanel.h"
 #include "game/modes/ScoringMode.h"
 #include "party/WholeGame.h"
@@ -282,6 +283,56 @@ TEST(SharedRollTest, TheOthersOnlyWatchTheHostsTutorialAndGetTheGameBackAfterIt)
     party.bert.Throw();
     ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
     EXPECT_EQ(party.Differences(), "");
+}
+
+/// Presses Throw, holds a cell and taps another, all in the device's own time, and tells what was heard.
+QStringList TryToPlay(RemotePad& device) {
+    return device.Call([] {
+        Here().sounds.clear();
+        Here().Tap(DiceBoardScreen::Instance()->Strip()->button_Throw);
+        Here().Hold(0, eCellType::Sixes);
+        Here().Tap(0, eCellType::Chance);
+        return std::exchange(Here().sounds, {});
+    });
+}
+
+TEST(SharedRollTest, FromTheJoinPressUntilTheHostsGameIsShownOrTheJoinFailsNothingIsPlayed) {
+    Party party({.hasDice = true});
+    party.anna.Hold(0, eCellType::Fifths);
+    party.anna.Call([] {
+        Here().Set([](Yatzy_Settings& settings) {
+            settings.SetInAppDicePlay(true);
+            settings.SetPlayWarningSounds(true);
+        });
+    });
+    const QString annas = party.anna.Sheets();
+    const QStringList refused{"refused", "refused", "refused"};
+
+    party.StartHosting();
+    party.FindHost(party.anna);
+    party.anna.Press(Party::JoinCaption);
+    EXPECT_EQ(TryToPlay(party.anna), refused);
+    EXPECT_TRUE(party.anna.Shows("Prohibited_NotYourTurn"));
+    ASSERT_TRUE(party.WaitUntil([&] { return party.anna.IsJoined(); }));
+    EXPECT_EQ(party.Differences(), "");
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_EQ(party.Differences(), "");
+
+    party.anna.OpenConnectDialog();
+    party.anna.Press("MultiUser_Disconnect");
+    ASSERT_TRUE(party.WaitUntil([&] { return !party.anna.IsJoined(); }));
+    EXPECT_EQ(party.anna.Sheets(), annas);
+
+    party.FindHost(party.anna);
+    party.host.CloseDialog();
+    party.anna.Press(Party::JoinCaption);
+    EXPECT_EQ(TryToPlay(party.anna), refused);
+    ASSERT_TRUE(party.WaitUntil([&] { return party.anna.Shows("MultiUser_JoinFailed_Header"); }));
+    party.anna.Press("Button_OK");
+    EXPECT_EQ(party.anna.Sheets(), annas);
+    party.anna.Hold(1, eCellType::Sixes);  // the turn is with the player after the one who entered
+    EXPECT_TRUE(party.anna.Shows("DiceButton_Empty"));
 }
 
 TEST(SharedRollTest, AWholeGameEndsOnEveryDeviceAndOnlyTheHostRecordsIt) {

@@ -119,7 +119,15 @@ TEST(SharedSheetTest, ADeviceThatCallsCannotKeepRightGetsTheWholeGameAgain) {
     EXPECT_EQ(party.Differences(), "");
 }
 
-TEST(SharedSheetTest, ADeviceGetsItsOwnGameBackHoweverTheLinkEnds) {
+/// Whether the device says that the shared game has ended without its asking, and closes the notice.
+bool SaysTheGameEnded(RemotePad& device) {
+    const bool says = device.Shows("The game shared with Kitchen has ended, and this is your own game again.");
+    if (says)
+        device.Press("Button_OK");
+    return says;
+}
+
+TEST(SharedSheetTest, ADeviceGetsItsOwnGameBackHoweverTheLinkEndsAndSaysSoUnlessItLeft) {
     Party party({.type = eGameType::MaxiSheet, .players = 5});
     party.host.Call([] { Here().TapName(4); });
     party.anna.Hold(0, Fifths);
@@ -156,6 +164,8 @@ TEST(SharedSheetTest, ADeviceGetsItsOwnGameBackHoweverTheLinkEnds) {
         end();
         ASSERT_TRUE(party.WaitUntil([&] { return !party.anna.IsJoined() && party.host.Shows("MultiUser_NoClients"); }));
         EXPECT_EQ(party.anna.Sheets(), annas);
+        // Only in the first did the device leave.
+        EXPECT_EQ(SaysTheGameEnded(party.anna), &end != &endings[0]);
     }
 
     party.Join(party.anna);
@@ -170,6 +180,7 @@ TEST(SharedSheetTest, ADeviceGetsItsOwnGameBackHoweverTheLinkEnds) {
     ASSERT_TRUE(party.WaitUntil([&] { return !party.anna.IsJoined(); }));
     EXPECT_FALSE(party.anna.Call(areRulesLocked));
     EXPECT_EQ(party.anna.Sheets(), annas);
+    EXPECT_TRUE(SaysTheGameEnded(party.anna));
     // Whose turn it is has never been stored.
     RemotePad restarted("Bert", 1, nullptr, party.bert.DataFolder());
     EXPECT_EQ(restarted.Sheets().section('\n', 1), berts.section('\n', 1));

@@ -8,7 +8,8 @@ namespace {
 using enum DataFolder::eOperation;
 using testing::ElementsAre;
 
-const QString Parked = "#clientdata#.vnbackup";
+const QString ParkedFile = "#clientdata#.vnbackup";
+using Parked = BackupRestore::eParkedGame;
 
 class SavedGames : public StorageScene {
 protected:
@@ -152,7 +153,7 @@ TEST_F(SavedGames, TheMarkerOutlivesARestartUntilItIsCleared) {
     EXPECT_TRUE(Folder().empty());
 }
 
-TEST_F(SavedGames, AJoiningDeviceGetsThePlayersInUseAndItsOwnGameBackEvenAfterParkingTwice) {
+TEST_F(SavedGames, AJoiningDeviceGetsThePlayersInUseAndItsOwnGameBackAndParksNoOtherMeanwhile) {
     for (int slot : {0, 1, 2})
         Seat(slot, "Host");
     const auto handed = BackupRestore::GetGameDataFromServer();
@@ -166,38 +167,43 @@ TEST_F(SavedGames, AJoiningDeviceGetsThePlayersInUseAndItsOwnGameBackEvenAfterPa
     EXPECT_FALSE(BackupRestore::IsGameLoaded());
     ASSERT_TRUE(BackupRestore::SaveServerGameOnClient(handed, false));
     EXPECT_EQ(Seated(), "Host Host -");
-    ASSERT_TRUE(BackupRestore::SaveLocalGameToTempFile());
-
-    EXPECT_TRUE(BackupRestore::RestoreLocalGameIfTempFilePresent());
-    EXPECT_EQ(Seated(), "Ann - Cy");
-    EXPECT_TRUE(game->GameTypeChanged);
-    EXPECT_FALSE(Files().Exists(Parked));
-}
-
-TEST_F(SavedGames, AParkedGameThatCannotComeBackWaitsForTheNextStart) {
-    Seat(0, "Ann");
-    Fail(Write, Parked);
     EXPECT_FALSE(BackupRestore::SaveLocalGameToTempFile());
 
-    for (const auto& [operation, file] : {std::pair{Write, QString("singleplayer0.dat")}, {Read, Parked}}) {
+    EXPECT_EQ(BackupRestore::RestoreLocalGameIfTempFilePresent(), Parked::Back);
+    EXPECT_EQ(Seated(), "Ann - Cy");
+    EXPECT_TRUE(game->GameTypeChanged);
+    EXPECT_FALSE(Files().Exists(ParkedFile));
+}
+
+TEST_F(SavedGames, AParkedGameThatCannotComeBackWaitsForTheNextStartAndIsNotReplaced) {
+    Seat(0, "Ann");
+    Fail(Write, ParkedFile);
+    EXPECT_FALSE(BackupRestore::SaveLocalGameToTempFile());
+
+    for (const auto& [operation, file] : {std::pair{Write, QString("singleplayer0.dat")}, {Read, ParkedFile}}) {
         Restart();
         ASSERT_TRUE(BackupRestore::SaveLocalGameToTempFile());
         Seat(0, "Host");
         Fail(operation, file);
-        EXPECT_FALSE(BackupRestore::RestoreLocalGameIfTempFilePresent());
+        EXPECT_EQ(BackupRestore::RestoreLocalGameIfTempFilePresent(), Parked::Kept);
+        Files().BeforeOperation = {};
+        Seat(0, "Bo");
+        EXPECT_FALSE(BackupRestore::SaveLocalGameToTempFile());
         Restart();
-        EXPECT_TRUE(BackupRestore::RestoreLocalGameIfTempFilePresent());
+        EXPECT_EQ(BackupRestore::RestoreLocalGameIfTempFilePresent(), Parked::Back);
         EXPECT_EQ(Seated(), "Ann - -");
     }
 }
 
 TEST_F(SavedGames, ADamagedParkedGameIsSetAside) {
-    Files().Write(Parked, "first");
-    EXPECT_FALSE(BackupRestore::RestoreLocalGameIfTempFilePresent());
-    Files().Write(Parked, "second");
+    Files().Write(ParkedFile, "first");
+    EXPECT_EQ(BackupRestore::RestoreLocalGameIfTempFilePresent(), Parked::SetAside);
+    Files().Write(ParkedFile, "second");
+    EXPECT_FALSE(BackupRestore::SaveLocalGameToTempFile());
+    EXPECT_EQ(BackupRestore::RestoreLocalGameIfTempFilePresent(), Parked::SetAside);
+    EXPECT_EQ(Folder(), (Contents{{ParkedFile + ".damaged", "first"}, {ParkedFile + ".damaged.2", "second"}}));
     EXPECT_TRUE(BackupRestore::SaveLocalGameToTempFile());
-    EXPECT_TRUE(BackupRestore::RestoreLocalGameIfTempFilePresent());
-    EXPECT_EQ(Folder(), (Contents{{Parked + ".damaged", "first"}, {Parked + ".damaged.2", "second"}}));
+    EXPECT_EQ(BackupRestore::RestoreLocalGameIfTempFilePresent(), Parked::Back);
 }
 
 }  // namespace

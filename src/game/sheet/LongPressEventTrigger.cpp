@@ -1,6 +1,7 @@
 #include "game/sheet/LongPressEventTrigger.h"
 
 #include "game/GameController_Game.h"
+#include "game/GameRouter.h"
 #include "game/Sound.h"
 #include "game/entry/GameController_DiceModalPanel.h"
 #include "game/sheet/ProhibitedPanel.h"
@@ -27,7 +28,7 @@ void LongPressEventTrigger::OnHold() {
     if (Yatzy_Settings::Instance()->InAppDicePlay() && GetThrowResult::GetValue(item->CellType) == 0)
         return ShowPopup();
     item->SetNormalSprite();
-    if (!item->IsInActivePlayerColumn())
+    if (!MayEnter())
         return ShowProhibitedEntry();
     Enter([this] { item->SetDefaultValue(); });
 }
@@ -36,7 +37,7 @@ void LongPressEventTrigger::ShowPopup() {
     item->SetNormalSprite();
     if (const ProhibitedPanel* notice = ProhibitedPanel::Existing(); notice && notice->IsShownOver(item->view))
         return;
-    if (!item->IsInActivePlayerColumn())
+    if (!MayEnter())
         return ShowProhibitedEntry();
 
     const EntryCallbacks callbacks{
@@ -61,9 +62,13 @@ void LongPressEventTrigger::OnDiceValueButton(int value) {
     Enter([&] { item->SetValue(value); });
 }
 
+bool LongPressEventTrigger::MayEnter() const {
+    // While a join is under way, the sheet on screen is the game that has just been parked.
+    return item->IsInActivePlayerColumn() && !GameRouter::Current().IsJoining();
+}
+
 void LongPressEventTrigger::ShowProhibitedEntry() {
-    Sound::PlayPlayerImbalance();
-    ProhibitedPanel::Instance()->ShowOver(item->view);
+    ProhibitedPanel::Refuse(item->view);
 }
 
 void LongPressEventTrigger::Enter(const std::function<void()>& registration) {

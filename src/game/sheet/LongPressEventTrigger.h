@@ -17,6 +17,8 @@ private:
     void OnPointerUp(QPointF position, bool hasLeft) override;
 
     bool IsRowOpen() const;
+    /// Whether an entry may be made in this cell now, as far as the turn and the link are concerned.
+    bool MayEnter() const;
     void ShowPopup();
     void OnValueButton(int value);
     void OnDiceValueButton(int value);

@@ -1,10 +1,16 @@
 #include "game/sheet/ProhibitedPanel.h"
 
+#include "game/Sound.h"
 #include "look/popups/PopupColors.h"
 #include "look/popups/PopupHelper.h"
 
 namespace {
 constexpr double durationProhibited = 2;  // seconds
+}
+
+void ProhibitedPanel::Refuse(QQuickItem* pressed) {
+    Sound::PlayPlayerImbalance();
+    Instance()->ShowOver(pressed);
 }
 
 void ProhibitedPanel::ShowOver(QQuickItem* cell) {

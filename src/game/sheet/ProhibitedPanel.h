@@ -5,7 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/UiItem.h"
 
-/// The short notice over a cell whose column is not the active player's.
+/// The short notice over a cell whose column is not the active player's, or over a press that must wait.
 class ProhibitedPanel : public Component, public Singleton<ProhibitedPanel> {
     Q_OBJECT
     QML_ELEMENT
@@ -13,6 +13,9 @@ class ProhibitedPanel : public Component, public Singleton<ProhibitedPanel> {
 
 public:
     using Component::Component;
+
+    /// Says with a sound and the notice over what was pressed that it is not allowed just now.
+    static void Refuse(QQuickItem* pressed);
 
     void ShowOver(QQuickItem* cell);
     bool IsShownOver(const QQuickItem* cell) const { return hiding.IsRunning() && refused == cell; }

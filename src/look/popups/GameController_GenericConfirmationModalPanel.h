@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 
 #include "look/popups/ModalPanel.h"
@@ -25,6 +26,7 @@ public:
     void Awake() override;
 
     /// Without `confirmedAction` it is a notice. The window grows beyond `height` where the texts need it.
+    /// A notice that comes while the dialog is open waits until it has been closed, or its question answered.
     void OpenConfirmationPanel(Action confirmedAction, const QString& header, const QString& message, int height,
                                bool useDarkBackground, bool showIcon);
     void OpenConfirmationPanelWithCancelAction(Action confirmedAction, Action cancelAction, const QString& header,
@@ -37,11 +39,25 @@ public:
     /// No to a question, OK to a notice.
     void Dismiss() override;
 
+    void ClosePanel() override;
+
 private:
+    /// A notice that waits its turn.
+    struct Notice {
+        QString header;
+        QString message;
+        int height = 0;
+        bool useDarkBackground = false;
+        bool showIcon = false;
+    };
+
+    void ShowWaitingNotice();
     void Button_Yes_Click();
     void Button_No_Click();
 
     Action savedAction;
     Action savedCancelAction;
     Action savedOptionAction;
+    std::deque<Notice> waitingNotices;
+    bool isAnswering = false;
 };

@@ -38,6 +38,11 @@ void SayJoinFailed() {
            Fill(Translate("MultiUser_JoinFailed_Text"), {{"_DEVICE_", Router().MyServer}}));
 }
 
+void SaySharedGameEnded() {
+    Notify(Translate("MultiUser_GameEnded_Header"),
+           Fill(Translate("MultiUser_GameEnded_Text"), {{"_DEVICE_", Router().MyServer}}));
+}
+
 void StartLooking() {
     Guarded("VelmorrinV2: GameController_ConnectModalPanel.SetNetworkState exception: {0}", [] {
         Finder().StartLooking();
@@ -68,6 +73,7 @@ void Panel::Awake() {
     On(&Router(), &MyNetworkManager::PlayersUpdated, [this] { PlayersUpdated = true; });
     On(&Router(), &MyNetworkManager::LeftHost, &Panel::OnLeftHost);
     On(&Router(), &MyNetworkManager::JoinFailed, SayJoinFailed);
+    On(&Router(), &MyNetworkManager::SharedGameEnded, SaySharedGameEnded);
 }
 
 void Panel::OpenPanel() {

@@ -12,7 +12,9 @@
 #include "look/Tools.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "settings-dialog/GameShape.h"
 #include "settings-dialog/tutorials/Tutorial_Arrows.h"
+#include "storage/dialogs/SavedGameActions.h"
 #include "storage/saves/BackupRestore.h"
 
 namespace {
@@ -47,6 +49,18 @@ void Refuse(const QString& term) {
         {}, Translate("Tutorial_Refused_Header"), Translate(term), 300, true, true);
 }
 
+/// The tour is played on the app's dice. The computer that they may bring to the table is left out of the tour's
+/// game, so that nothing of the user's own changes before it is back.
+void SwitchDiceOn() {
+    Yatzy_Settings& settings = *Yatzy_Settings::Instance();
+    if (settings.InAppDicePlay())
+        return;
+    settings.SetInAppDicePlay(true);
+    settings.Save(false);
+    Game().GameTypeChanged = true;
+    Game().HandleChanges();
+}
+
 /// With suggestions switched off no cell has a mark, and the tour still needs one that takes an entry.
 GameController_Item* GetItemWithSuggestion() {
     if (Yatzy_Settings::Instance()->IsForced())
@@ -63,10 +77,11 @@ void GameController_DiceTutorial::StartTutorial() {
     // A new game on a joined device would be the host's too.
     if (GameRouter::Current().IsClientConnectedToHost())
         return Refuse("Tutorial_Refused_Joined");
-    // Switching the dice on asks for a reload, which would bring the old scores back into the new game.
+    // What is due first, so that the game that is parked is the one on the sheet.
     Game().HandleChanges();
     if (!BackupRestore::SaveLocalGameToTempFile())
         return Refuse("Tutorial_Refused_NotParked");
+    SwitchDiceOn();
 
     parkedActivePlayer = Game().ActiveUserIndex;
     Board()->TutorialRunning = true;
@@ -85,7 +100,11 @@ void GameController_DiceTutorial::StopTutorial() {
     SetAllLocks(false);
     Board()->InitDiceThrower();
     Game().StopAutoAdvance(true);
-    BackupRestore::RestoreLocalGameIfTempFilePresent();
+    if (SavedGameActions::BringBackParkedGame()) {
+        Game().HandleChanges();
+        // The dice stay on, and the user's game now takes the computer that they may bring.
+        GameShape::PreparePlayAgainstDevice(*Yatzy_Settings::Instance());
+    }
     Game().ActivatePlayer(parkedActivePlayer);
 }
 

@@ -10,7 +10,8 @@ class GameController_DiceTutorial : public Tutorial, public Singleton<GameContro
 public:
     using Tutorial::Tutorial;
 
-    /// Says why not, on a joined device and when the user's game cannot be parked.
+    /// Says why not, on a joined device and when the user's game cannot be parked, and then changes nothing. Switches
+    /// the app's dice on for the tour, and they stay on.
     void StartTutorial();
     void StopTutorial() override;
 

@@ -49,6 +49,20 @@ void SavedGameActions::RemoveLoadedGame() {
         Delete({BackupRestore::LoadedGame() + BackupRestore::Extension});
 }
 
+bool SavedGameActions::BringBackParkedGame() {
+    const BackupRestore::eParkedGame outcome = BackupRestore::RestoreLocalGameIfTempFilePresent();
+    Tell(outcome);
+    return outcome == BackupRestore::eParkedGame::Back;
+}
+
+void SavedGameActions::Tell(BackupRestore::eParkedGame outcome) {
+    if (outcome == BackupRestore::eParkedGame::Back)
+        return;
+    const QString terms = outcome == BackupRestore::eParkedGame::Kept ? "ParkedGame_Kept_" : "ParkedGame_SetAside_";
+    GameController_GenericConfirmationModalPanel::Instance()->OpenConfirmationPanel(
+        nullptr, Translate(terms + "Header"), Translate(terms + "Text"), 320, true, true);
+}
+
 QString SavedGameActions::TextAbout(const QString& term, const QString& name) {
     return Fill(Translate(term), {{"_GAME_", name}});
 }

@@ -19,6 +19,12 @@ bool Delete(const BackupRestore::BackupFileEntry& entry);
 void SaveLoadedGame();
 void RemoveLoadedGame();
 
+/// Brings a parked game back, and says in a notice when it cannot. True when the user's own game is back, or none was
+/// parked.
+bool BringBackParkedGame();
+/// The notice alone, for one who has to wait until the texts are in the user's language.
+void Tell(BackupRestore::eParkedGame outcome);
+
 /// The term's text with that saved game's name in it.
 QString TextAbout(const QString& term, const QString& name);
 

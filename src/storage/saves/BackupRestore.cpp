@@ -67,22 +67,25 @@ bool AdoptComputer(const BackupData& backup) {
     return true;
 }
 
-/// Unlike a load, this never rolls back: the files that it replaces are not the user's own.
-void BringBackParkedGame() {
+/// Unlike a load, this never rolls back: the files that it replaces are not the user's own. Throws when the parked
+/// game stays where it is.
+BackupRestore::eParkedGame BringBackParkedGame() {
     const QString file = BackupFileName(BackupRestore::ClientFile);
     Log::Line("VelmorrinV2:BackupRestore.RestoreGame Name=[{0}]", BackupRestore::ClientFile);
     BackupData backup;
     try {
         backup = ReadBackup(file);
-    } catch (const nrbf::Error&) {
+    } catch (const nrbf::Error& error) {
+        Log::Error(RestoreLocalFailure, error.what());
         Files().SetAside(file);
-        throw;
+        return BackupRestore::eParkedGame::SetAside;
     }
     GameFiles::Apply(backup.DataFileBackups);
     AdoptSettings(backup);
     // Left in place, it would replace all that is played until the next start.
     if (!Guarded(RestoreLocalFailure, [&] { Files().Delete(file); }))
         Files().SetAside(file);
+    return BackupRestore::eParkedGame::Back;
 }
 
 }  // namespace
@@ -179,27 +182,29 @@ std::vector<BackupRestore::BackupFileEntry> BackupRestore::GetBackupFileList() {
     return entries;
 }
 
+bool BackupRestore::IsGameParked() {
+    return Exists(ClientFile);
+}
+
 bool BackupRestore::SaveLocalGameToTempFile() {
-    constexpr auto failure = "VelmorrinV2:BackupRestore.SaveLocalGameToTempFile.Exception ({0})";
-    if (Exists(ClientFile)) {
-        if (Guarded(failure, [] { ReadBackup(ClientFile); }))
-            return true;
-        if (!Guarded(failure, [] { Files().SetAside(BackupFileName(ClientFile)); }))
-            return false;
+    if (IsGameParked()) {
+        Log::Line("VelmorrinV2:BackupRestore.SaveLocalGameToTempFile [a game is parked already]");
+        return false;
     }
     return BackupGame(ClientFile);
 }
 
-bool BackupRestore::RestoreLocalGameIfTempFilePresent() {
+BackupRestore::eParkedGame BackupRestore::RestoreLocalGameIfTempFilePresent() {
     Log::Line("VelmorrinV2:BackupRestore.RestoreLocalGameIfTempFilePresent");
-    if (!Exists(ClientFile))
-        return true;
-    const bool isBack = Guarded(RestoreLocalFailure, BringBackParkedGame);
+    if (!IsGameParked())
+        return eParkedGame::Back;
+    auto outcome = eParkedGame::Kept;
+    Guarded(RestoreLocalFailure, [&] { outcome = BringBackParkedGame(); });
     // Whatever the files hold by now is what the screen has to show.
     emit News()->GameFilesReplaced();
     Clear();
     GameState::Instance()->GameTypeChanged = true;
-    return isBack;
+    return outcome;
 }
 
 std::vector<SingleFileBackup> BackupRestore::GetGameDataFromServer() {

@@ -58,11 +58,19 @@ public:
     /// In the device's alphabetical order. Throws `FileError` when the folder cannot be listed.
     static std::vector<BackupFileEntry> GetBackupFileList();
 
-    /// True when the device's own game is safe, so that the game files may be replaced. A game that is still parked
-    /// stays: the files then hold someone else's.
+    /// What became of a parked game when it was to come back.
+    enum class eParkedGame {
+        Back,      // or there was none
+        Kept,      // it could not be read or written back, and waits for the next start
+        SetAside,  // it could not be decoded, and lies beside as a damaged file
+    };
+
+    /// Whether a game is parked and waits to come back. The game files then hold someone else's.
+    static bool IsGameParked();
+    /// True when the device's own game is safe, so that the game files may be replaced. Refuses while a game is
+    /// parked: what the files hold then may be a game of the user's too, and only one can wait.
     [[nodiscard]] static bool SaveLocalGameToTempFile();
-    /// False when a parked game did not come back. It then waits for the next start, or is set aside if damaged.
-    static bool RestoreLocalGameIfTempFilePresent();
+    static eParkedGame RestoreLocalGameIfTempFilePresent();
 
     /// The game files of the players in use. Empty when one of them cannot be read.
     static std::vector<SingleFileBackup> GetGameDataFromServer();

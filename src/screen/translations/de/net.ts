@@ -26,6 +26,8 @@
     <message id="MultiUser_JoinFailed_Text"><source></source><translation>Dieses Gerät konnte _DEVICE_ nicht beitreten. Prüfe, ob der Gastgeber noch andere hereinlässt und ob hier Platz ist, um dein eigenes Spiel zu sichern.</translation></message>
     <message id="MultiUser_HostFailed_Header"><source></source><translation>Teilen fehlgeschlagen</translation></message>
     <message id="MultiUser_HostFailed_Text"><source></source><translation>Das Netzwerk lässt sich gerade nicht nutzen. Vielleicht ist ein anderes Programm im Weg.</translation></message>
+    <message id="MultiUser_GameEnded_Header"><source></source><translation>Gemeinsames Spiel beendet</translation></message>
+    <message id="MultiUser_GameEnded_Text"><source></source><translation>Das gemeinsame Spiel mit _DEVICE_ ist zu Ende, und dies ist wieder dein eigenes Spiel.</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Header"><source></source><translation>Gerät entfernen</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Text"><source></source><translation>_CLIENT_ aus dem Spiel entfernen? Das Gerät bekommt sein eigenes Spiel zurück.</translation></message>
     <message id="Tutorial_Net_Name"><source></source><translation>Mein Handy</translation></message>

@@ -32,6 +32,10 @@ Speichere ein Spiel über das Menü, um es später zu beenden.</translation></me
     <message id="SavedGame_Delete_Failed_Text"><source></source><translation>„_GAME_“ konnte nicht gelöscht werden.</translation></message>
     <message id="SavedGame_List_Failed_Header"><source></source><translation>Gespeicherte Spiele</translation></message>
     <message id="SavedGame_List_Failed_Text"><source></source><translation>Der Ordner mit den gespeicherten Spielen konnte nicht gelesen werden.</translation></message>
+    <message id="ParkedGame_Kept_Header"><source></source><translation>Dein Spiel bleibt erhalten</translation></message>
+    <message id="ParkedGame_Kept_Text"><source></source><translation>Dein eigenes Spiel konnte gerade nicht zurückgeholt werden. Es bleibt erhalten und kommt beim nächsten Start der App zurück, anstelle des Spiels auf dem Block. Wenn du auch dieses behalten möchtest, speichere es vorher unter einem Namen.</translation></message>
+    <message id="ParkedGame_SetAside_Header"><source></source><translation>Dein Spiel kam nicht zurück</translation></message>
+    <message id="ParkedGame_SetAside_Text"><source></source><translation>Die beiseitegelegte Kopie deines eigenen Spiels ist beschädigt und lässt sich nicht lesen. Sie bleibt als beschädigte Datei im Ordner der App erhalten, und gelöscht wurde nichts.</translation></message>
     <message id="Statistics_Header"><source></source><translation>Statistik</translation></message>
     <message id="Statistics_AllTimeHigh_Text"><source></source><translation>Rekord</translation></message>
     <message id="Statistics_Table_Player"><source></source><translation>Spieler</translation></message>

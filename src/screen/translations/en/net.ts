@@ -26,6 +26,8 @@
     <message id="MultiUser_JoinFailed_Text"><source></source><translation>This device could not join _DEVICE_. Check that the host is still letting others in, and that there is room here to keep your own game.</translation></message>
     <message id="MultiUser_HostFailed_Header"><source></source><translation>Could not host</translation></message>
     <message id="MultiUser_HostFailed_Text"><source></source><translation>The network cannot be used just now. Another program may be in the way.</translation></message>
+    <message id="MultiUser_GameEnded_Header"><source></source><translation>The shared game has ended</translation></message>
+    <message id="MultiUser_GameEnded_Text"><source></source><translation>The game shared with _DEVICE_ has ended, and this is your own game again.</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Header"><source></source><translation>Remove device</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Text"><source></source><translation>Remove _CLIENT_ from the game? It gets its own game back.</translation></message>
     <message id="Tutorial_Net_Name"><source></source><translation>My phone</translation></message>

@@ -32,6 +32,10 @@ Save a game from the menu to finish it later.</translation></message>
     <message id="SavedGame_Delete_Failed_Text"><source></source><translation>“_GAME_” could not be deleted.</translation></message>
     <message id="SavedGame_List_Failed_Header"><source></source><translation>Saved games</translation></message>
     <message id="SavedGame_List_Failed_Text"><source></source><translation>The folder with the saved games could not be read.</translation></message>
+    <message id="ParkedGame_Kept_Header"><source></source><translation>Your game is kept</translation></message>
+    <message id="ParkedGame_Kept_Text"><source></source><translation>Your own game could not be brought back just now. It is kept, and comes back the next time the app starts, in place of the game on the sheet. To keep that one too, save it under a name first.</translation></message>
+    <message id="ParkedGame_SetAside_Header"><source></source><translation>Your game could not come back</translation></message>
+    <message id="ParkedGame_SetAside_Text"><source></source><translation>The copy of your own game that was put aside is damaged and cannot be read. It is kept as a damaged file in the app’s folder, and nothing has been deleted.</translation></message>
     <message id="Statistics_Header"><source></source><translation>Statistics</translation></message>
     <message id="Statistics_AllTimeHigh_Text"><source></source><translation>All-time high</translation></message>
     <message id="Statistics_Table_Player"><source></source><translation>Player</translation></message>

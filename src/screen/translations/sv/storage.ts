@@ -32,6 +32,10 @@ Spara ett spel från menyn för att spela klart senare.</translation></message>
     <message id="SavedGame_Delete_Failed_Text"><source></source><translation>”_GAME_” kunde inte tas bort.</translation></message>
     <message id="SavedGame_List_Failed_Header"><source></source><translation>Sparade spel</translation></message>
     <message id="SavedGame_List_Failed_Text"><source></source><translation>Mappen med de sparade spelen kunde inte läsas.</translation></message>
+    <message id="ParkedGame_Kept_Header"><source></source><translation>Ditt spel finns kvar</translation></message>
+    <message id="ParkedGame_Kept_Text"><source></source><translation>Ditt eget spel kunde inte hämtas tillbaka just nu. Det finns kvar och kommer tillbaka nästa gång appen startar, i stället för spelet i protokollet. Vill du behålla även det, spara det först under ett namn.</translation></message>
+    <message id="ParkedGame_SetAside_Header"><source></source><translation>Ditt spel kunde inte komma tillbaka</translation></message>
+    <message id="ParkedGame_SetAside_Text"><source></source><translation>Kopian av ditt eget spel som lades undan är skadad och går inte att läsa. Den finns kvar som en skadad fil i appens mapp, och ingenting har raderats.</translation></message>
     <message id="Statistics_Header"><source></source><translation>Statistik</translation></message>
     <message id="Statistics_AllTimeHigh_Text"><source></source><translation>Rekord</translation></message>
     <message id="Statistics_Table_Player"><source></source><translation>Spelare</translation></message>
