@@ -61,6 +61,17 @@ protected:
         EXPECT_EQ(pad.ActivePlayer(), 0);
     }
 
+    /// Hosts with the app's dice, and lets the peer in.
+    void HostAndLetThePeerIn() {
+        pad.Set([](Yatzy_Settings& settings) { settings.SetInAppDicePlay(true); });
+        router.StartHost();
+        MyNetworkDiscovery::Instance()->NewConnectionsAllowed = true;
+        peer.emplace(pad->Network().ServerUri());
+        peer->SayHello();
+        ASSERT_TRUE(Until([] { return !Player::Guests().empty(); }));
+        object = Player::Guests().front()->NetID();
+    }
+
     void SendGame(const ClientInitData& game) {
         for (const Chunk& chunk : Chunk::GetChunks(nrbf::Write(game)))
             peer->Call(object, "Player.TargetInitializeClient", nrbf::Write(chunk));
@@ -74,13 +85,7 @@ protected:
 };
 
 TEST_F(BadInputTest, AHostRefusesImpossibleCommandsAndPlaysOn) {
-    pad.Set([](Yatzy_Settings& settings) { settings.SetInAppDicePlay(true); });
-    router.StartHost();
-    MyNetworkDiscovery::Instance()->NewConnectionsAllowed = true;
-    peer.emplace(pad->Network().ServerUri());
-    peer->SayHello();
-    ASSERT_TRUE(Until([] { return !Player::Guests().empty(); }));
-    object = Player::Guests().front()->NetID();
+    ASSERT_NO_FATAL_FAILURE(HostAndLetThePeerIn());
 
     ExpectRefused("CmdSendNewGame");
     ExpectRefused("CmdReportPlayer", longName, qint64(1));
@@ -105,14 +110,8 @@ TEST_F(BadInputTest, AHostRefusesImpossibleCommandsAndPlaysOn) {
 }
 
 TEST_F(BadInputTest, AHostWaitsForTheDiceOfADeviceOnlyOnceItSaysThatItPlays) {
-    pad.Set([](Yatzy_Settings& settings) { settings.SetInAppDicePlay(true); });
+    ASSERT_NO_FATAL_FAILURE(HostAndLetThePeerIn());
     auto& board = *GameController_DiceThrower::Instance();
-    router.StartHost();
-    MyNetworkDiscovery::Instance()->NewConnectionsAllowed = true;
-    peer.emplace(pad->Network().ServerUri());
-    peer->SayHello();
-    ASSERT_TRUE(Until([] { return !Player::Guests().empty(); }));
-    object = Player::Guests().front()->NetID();
     peer->Call(object, "Player.CmdReportPlayer", QString("Eve"), qint64(1));
     ASSERT_TRUE(Until([] { return Player::Guests().front()->HasGame(); }));
 
