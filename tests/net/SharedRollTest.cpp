@@ -18,6 +18,17 @@ QVector3D FirstDie(RemotePad& device) {
     return device.Call([] { return Board().PhysicsDice.at(0)->GetPose().position; });
 }
 
+/// The device throws once, takes the dice and enters them in its first player's Chance, and every device follows.
+void EnterOneThrow(Party& party, RemotePad& device) {
+    device.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    EXPECT_EQ(party.Differences(), "");
+    device.Take();
+    ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
+    device.Hold(0, eCellType::Chance);
+    ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+}
+
 TEST(SharedRollTest, ATurnOnAJoinedDeviceShowsTheSameDiceEverywhere) {
     Party party({.type = eGameType::Maxi, .hasDice = true});
     party.Gather();
@@ -172,13 +183,7 @@ TEST(SharedRollTest, ADeviceThatCannotPlayTheHostsGameLeavesAndTheOthersThrowOn)
     EXPECT_THAT(party.anna.TakeErrors(), testing::Not(testing::IsEmpty()));
 
     party.host.CloseDialog();
-    party.bert.Throw();
-    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
-    EXPECT_EQ(party.Differences(), "");
-    party.bert.Take();
-    ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
-    party.bert.Hold(0, eCellType::Chance);
-    ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+    ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.bert));
     party.host.Throw();
     ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
     EXPECT_EQ(party.Differences(), "");
@@ -203,12 +208,7 @@ TEST(SharedRollTest, DiceThatHaveBeenEnteredAreOfferedNowhereUntilTheNextRoll) {
     Party party({.hasDice = true});
     party.StartHosting();
     party.Join(party.anna);
-    party.anna.Throw();
-    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
-    party.anna.Take();
-    ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
-    party.anna.Hold(0, eCellType::Chance);
-    ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+    ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.anna));
     party.Join(party.bert);
     party.host.CloseDialog();
 
@@ -262,12 +262,7 @@ TEST(SharedRollTest, OnlyTheHostPlaysTheComputerAndAllSeeItsTurn) {
 TEST(SharedRollTest, TheOthersOnlyWatchTheHostsTutorialAndGetTheGameBackAfterIt) {
     Party party({.hasDice = true});
     party.Gather();
-    party.anna.Throw();
-    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
-    party.anna.Take();
-    ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
-    party.anna.Hold(0, eCellType::Chance);
-    ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
+    ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.anna));
     const QString game = party.host.Sheets();
 
     party.host.Call([] { GameController_DiceTutorial::Instance()->StartTutorial(); });
