@@ -8,7 +8,9 @@
 #include <numeric>
 #include <ranges>
 
+#include "dice/body/DieSides.h"
 #include "dice/skins/DieData.h"
+#include "game/menu/GameController_Menu.h"
 #include "game/modes/ScoringMode.h"
 #include "pad/DicePad.h"
 #include "pad/Entry.h"
@@ -214,6 +216,63 @@ TEST(DiceBoard, SavedDiceStayInTheirTrayInReadingOrderWhenTheWindowChangesShape)
             EXPECT_TRUE(std::ranges::is_sorted(facesByPlace | std::views::values));
         }
     }
+}
+
+/// Lays die 0 at rest over the control, as near the middle of the board as it can lie there, and presses the control
+/// where the die covers it. False when no die can lie over the control.
+bool PressThroughADie(DicePad& pad, QQuickItem* control) {
+    const DiceCamera& camera = *DiceBoardScreen::Instance()->diceCamera;
+    const QRectF walls = QRectF(camera.WorldToScreenPoint({RollBox::HalfWidth, 0, -RollBox::HalfWidth}),
+                                camera.WorldToScreenPoint({-RollBox::HalfWidth, 0, RollBox::HalfWidth}));
+    const double half = FloorLevel * DiceCamera::UnitsPerWorldUnit();
+    const QRectF area = AreaIn(pad.Root(), control) - QMarginsF(2, 2, 2, 2);
+    if (!area.intersects(walls - QMarginsF(2, 2, 2, 2)))
+        return false;
+
+    const auto clamp = [](QPointF point, const QRectF& into) {
+        return QPointF(std::clamp(point.x(), into.left(), into.right()),
+                       std::clamp(point.y(), into.top(), into.bottom()));
+    };
+    const QPointF middle = clamp(clamp(walls.center(), area), walls - QMarginsF(half, half, half, half));
+    for (int idx = 1; idx < std::ssize(pad.Board().PhysicsDice); ++idx)
+        pad.Die(idx).Place({BoardLayout::BasePosition(idx, false), DieSides::GetRotationForNumber(idx + 1)});
+    pad.Die(0).Place(
+        {camera.ScreenToWorldPoint(middle) + QVector3D(0, FloorLevel, 0), DieSides::GetRotationForNumber(1)});
+    pad.Frame();
+
+    const QPointF press = clamp(middle, area);
+    EXPECT_EQ(camera.CheckDieTouch(press), &pad.Die(0)) << "the die lies under the press";
+    pad.Tap(press);
+    pad.WaitForDice();
+    return true;
+}
+
+TEST(DiceBoard, ADieAtRestNeverKeepsTheStripsButtonsOrTheMenuFromAPress) {
+    int pressesOverDice = 0;
+    for (const QSize size : {QSize(720, 1280), QSize(768, 1024), QSize(800, 880), QSize(800, 820), QSize(800, 800),
+                             QSize(820, 800), QSize(1024, 768), QSize(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
+        DicePad pad(eGameType::Yatzy, 2);
+        pad.Resize(size);
+        pad.Throw();
+
+        if (PressThroughADie(pad, pad.Game().Headers[0]->nameCell)) {
+            ++pressesOverDice;
+            pad.Wait(GameController_Menu::SlideSeconds);
+            EXPECT_TRUE(pad.Named("menu"));
+            pad.Tap(pad.Game().Headers[1]->nameCell);
+            pad.Wait(GameController_Menu::SlideSeconds);
+        }
+        if (PressThroughADie(pad, pad.Strip().button_Throw)) {
+            ++pressesOverDice;
+            EXPECT_TRUE(pad.Shows("Throw 3"));
+        }
+        if (PressThroughADie(pad, pad.Strip().button_Take)) {
+            ++pressesOverDice;
+            EXPECT_TRUE(pad.Board().AllPhysDieSaved());
+        }
+    }
+    EXPECT_GE(pressesOverDice, 4) << "near square, the box reaches under the strip";
 }
 
 TEST(DiceBoard, UnusedThrowsAreSavedOncePerRoundAndCanBeSpent) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "game/history/History.h"
 #include "game/modes/ScoringMode.h"
 #include "game/sheet/RowNames.h"
+#include "look/skins/ActiveSkin.h"
 #include "pad/Pad.h"
 #include "storage/saves/BackupRestore.h"
 
@@ -164,6 +168,27 @@ TEST(Sheet, ScoreASheetShowsTheActivePlayersSheetAndEveryonesTotal) {
     EXPECT_THAT(pad.Texts(pad.Column(5).view), Contains("(x3)"));
     pad.TapName(4);
     EXPECT_EQ(pad.ActivePlayer(), 0);
+}
+
+TEST(Sheet, ATabAndItsSheetTotalLoseTheirFrameOnlyBeyondTheTabNextToTheLastPlayers) {
+    // Sheet columns from 1, as the tabs stand.
+    const std::map<int, std::set<int>> frameless{{1, {3, 4, 5, 6}}, {2, {4, 5, 6}}, {3, {5, 6}},
+                                                 {4, {6}},          {5, {}},        {6, {}}};
+    Pad pad(eGameType::MaxiSheet, 1);
+    for (const auto& [players, columns] : frameless) {
+        pad.Set([&](Yatzy_Settings& settings) { settings.SetNumberOfPlayers(players); });
+        for (int column = 1; column <= 6; ++column) {
+            SCOPED_TRACE(testing::Message() << players << " players, column " << column);
+            const bool isFrameless = columns.contains(column);
+            const Skin& skin = CurrentSkin();
+            EXPECT_EQ(
+                pad.Column(column - 1).nameCell->image->GetSprite() == skin.SourceImage(eCellSprite::Header_NoLine),
+                isFrameless);
+            EXPECT_EQ(pad.Cell(column - 1, SheetSummary).view->image->GetSprite() ==
+                          skin.SourceImage(eCellSprite::SheetRow_NoLine),
+                      isFrameless);
+        }
+    }
 }
 
 TEST(Sheet, PlayersAreRenamedAndDraggedAndAllOfItOutlivesARestart) {

@@ -1,5 +1,6 @@
 #include "dice/view/DiceCamera.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "dice/board/GameController_DiceThrower.h"
@@ -21,6 +22,18 @@ QVector3D DiceCamera::ScreenToWorldPoint(QPointF point) const {
 
 QPointF DiceCamera::WorldToScreenPoint(QVector3D point) const {
     return boundingRect().center() + QPointF(-point.x(), point.z()) * UnitsPerWorldUnit();
+}
+
+bool DiceCamera::contains(const QPointF& point) const {
+    return !IsOverControl(point) && CheckDieTouch(point) != nullptr;
+}
+
+bool DiceCamera::IsOverControl(QPointF point) const {
+    // In a window near square the box reaches under the strip and the menu: a die that comes to rest there must not
+    // keep them from being pressed.
+    return std::ranges::any_of(controls, [&](const QQuickItem* control) {
+        return control->isVisible() && control->contains(mapToItem(control, point));
+    });
 }
 
 MyPhysicsDie* DiceCamera::CheckDieTouch(QPointF pos) const {

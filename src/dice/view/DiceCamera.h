@@ -9,6 +9,8 @@ class DiceCamera : public UiPressArea {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double unitsPerWorldUnit READ UnitsPerWorldUnit CONSTANT)
+    /// What stays pressable where a die lies over it.
+    Q_PROPERTY(QList<QQuickItem*> controls MEMBER controls)
 
 public:
     using UiPressArea::UiPressArea;
@@ -23,5 +25,10 @@ public:
 
     /// The topmost die under a point. None while the dice are hidden, and never one that travels.
     MyPhysicsDie* CheckDieTouch(QPointF pos) const;
-    bool contains(const QPointF& point) const override { return CheckDieTouch(point) != nullptr; }
+    bool contains(const QPointF& point) const override;
+
+private:
+    bool IsOverControl(QPointF point) const;
+
+    QList<QQuickItem*> controls;
 };

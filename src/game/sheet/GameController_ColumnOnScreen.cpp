@@ -53,7 +53,8 @@ bool GameController_ColumnOnScreen::StandsOut() const {
 }
 
 bool GameController_ColumnOnScreen::IsBorderless() const {
-    return Settings().IsSheet() && !IsHeaderColumn() && !HasPlayer();
+    // The tab just beyond the last player's keeps its frame, which closes the row of tabs.
+    return Settings().IsSheet() && !IsHeaderColumn() && ColumnIndex > Settings().NumberOfPlayers() + 1;
 }
 
 int GameController_ColumnOnScreen::TotalRowCount() const {

@@ -46,7 +46,7 @@ public:
     bool IsActivePlayer() const;
     /// Whether its name and its sheet total take the active player's colour.
     bool StandsOut() const;
-    /// A tab of a score-a-sheet game that has no player.
+    /// A tab of a score-a-sheet game beyond the one next to the last player's.
     bool IsBorderless() const;
     /// Null when the current game type has no such row.
     GameController_Item* GetItem(eCellType cellType) const;

@@ -5,6 +5,9 @@
 
 namespace {
 constexpr double LineSpacing = 1.2;
+constexpr double CloseLineSpacing = 1;
+// Glyphs leave the top of the first line and the bottom of the last free: what they cover of one line, in em.
+constexpr double Ink = 0.85 * LineSpacing;
 constexpr double Slack = 0.5;
 }  // namespace
 
@@ -18,7 +21,11 @@ QFont Typography::Font() const {
     return font;
 }
 
-TextBlock::TextBlock(const QString& text, const Typography& typography, double width) {
+TextBlock::TextBlock(const QString& text, const Typography& typography, double width)
+    : TextBlock(text, typography, width, LineSpacing) {}
+
+TextBlock::TextBlock(const QString& text, const Typography& typography, double width, double lineSpacing)
+    : size(typography.size), lineHeight(typography.size * lineSpacing) {
     if (typography.isRich)
         SetRich(text, typography, width);
     else
@@ -34,7 +41,6 @@ void TextBlock::SetPlain(QString text, const Typography& typography, double widt
     plain->setTextOption(option);
     plain->setCacheEnabled(true);
 
-    const double lineHeight = typography.size * LineSpacing;
     double top = 0;
     plain->beginLayout();
     for (QTextLine line = plain->createLine(); line.isValid(); line = plain->createLine(), top += lineHeight) {
@@ -62,17 +68,22 @@ void TextBlock::SetRich(const QString& text, const Typography& typography, doubl
 }
 
 bool TextBlock::Fits(QSizeF box) const {
-    // Glyphs leave the top and the bottom of their line free, so a lone line may be a little taller than its box.
-    const double ink = plain && plain->lineCount() == 1 ? 0.85 : 1;
-    return bounds.width() <= box.width() + 2 * Slack && bounds.height() * ink <= box.height() + Slack;
+    const double covered = (LineCount() - 1) * lineHeight + Ink * size;
+    return bounds.width() <= box.width() + 2 * Slack && covered <= box.height() + Slack;
 }
 
 TextBlock TextBlock::Fitted(const QString& text, Typography typography, int smallest, QSizeF box) {
     for (;; typography.size = std::max(smallest, typography.size - 1 - typography.size / 24)) {
-        TextBlock block(text, typography, box.width());
         const bool isLastTry = typography.size <= smallest;
-        if (typography.isRich || (block.Fits(box) && (isLastTry || !block.breaksWord)))
+        const auto suits = [&](const TextBlock& block) { return block.Fits(box) && (isLastTry || !block.breaksWord); };
+        TextBlock block(text, typography, box.width());
+        if (typography.isRich || suits(block))
             return block;
+        // Two lines set closer keep a name that has to wrap near the size of its neighbours.
+        if (block.LineCount() == 2) {
+            if (TextBlock close(text, typography, box.width(), CloseLineSpacing); suits(close))
+                return close;
+        }
         if (isLastTry)
             break;
     }

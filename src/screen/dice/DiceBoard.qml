@@ -56,10 +56,20 @@ Item {
         visible: controller.active && !Display.landscape
     }
 
+    // Where the menu's cell lies beneath the board.
+    Item {
+        id: menuCell
+        width: board.menuWidth
+        height: board.menuHeight
+    }
+
     DiceCamera {
         id: camera
         anchors.fill: parent
         visible: false
+        // Once: the strips' buttons are fixed when they are made.
+        Component.onCompleted: controls = [menuCell, column.button_Throw, column.button_Take, column.button_Register,
+            row.button_Throw, row.button_Take, row.button_Register]
 
         // The 3D view is costly to make, and Qt's software renderer cannot show it.
         Loader {
