@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "game/history/History.h"
@@ -304,6 +305,42 @@ TEST(Sheet, NoLabelIsCutOrUntranslated) {
                 });
                 EXPECT_THAT(pad.BadTexts(), IsEmpty()) << language.toStdString() << ' ' << size.width();
             }
+        }
+    }
+}
+
+TEST(Sheet, TheRowNamesOfALabelColumnShareOneSizeInEveryWindowShape) {
+    struct Case {
+        eGameType type;
+        int players;
+    };
+    // Long German names wrap or shrink in rows one line tall, beside short ones that fit at the full size.
+    for (const auto& [type, players] : {Case{eGameType::Yatzy, 2}, {eGameType::Yatzy, 6}, {eGameType::MaxiSheet, 2}}) {
+        Pad pad(type, players);
+        pad.Set([&](Yatzy_Settings& settings) {
+            settings.SetLanguageCode("de");
+            settings.SetPersonalizedTextLarge(true);
+            settings.SetShowRightHeaderColumn(true);
+            pad.Game().SetLanguage();
+            pad.Game().RightHeaderVisibilityChanged = true;
+            pad.Game().TextSizeChanged = true;
+        });
+        for (const QSize window : {Pad::Portrait, Pad::Landscape, QSize(800, 800)}) {
+            pad.Resize(window);
+            const QString shape = QString("%1x%2").arg(window.width()).arg(window.height());
+            pad.Photograph(QString("row-names-%1-%2-%3").arg(int(type)).arg(players).arg(shape));
+            for (const GameController_ColumnOnScreen* column : pad.Game().Headers) {
+                std::map<QString, int> sizes;
+                for (const GameController_Item* row : column->gameItems) {
+                    if (const UiText* name = row->view->label; row->view->isVisible() && !name->Text().isEmpty())
+                        sizes[name->Text()] = name->ShownSize();
+                }
+                ASSERT_GT(sizes.size(), 10U);
+                const auto [smallest, largest] = std::ranges::minmax(sizes | std::views::values);
+                EXPECT_EQ(smallest, largest)
+                    << players << " players, " << shape.toStdString() << ", " << testing::PrintToString(sizes);
+            }
+            EXPECT_THAT(pad.BadTexts(), IsEmpty()) << shape.toStdString();
         }
     }
 }

@@ -30,6 +30,11 @@ void Stamp(QImage& target, const QImage& glyphs, const QColor& color, std::initi
 
 }  // namespace
 
+UiText::~UiText() {
+    if (group)
+        group->Leave(this);
+}
+
 void UiText::SetText(const QString& value) {
     term.clear();
     Show(value);
@@ -70,6 +75,31 @@ void UiText::SetShadow(const TextEffect& value) {
         Invalidate();
 }
 
+void UiText::SetSizeGroup(UiSizeGroup* value) {
+    if (group == value)
+        return;
+    if (group)
+        group->Leave(this);
+    group = value;
+    if (group)
+        group->Join(this);
+    drawnSize = 0;
+    Invalidate();
+}
+
+void UiText::Regroup() {
+    if (drawnSize == 0 || (isVisible() && Block().Size() == drawnSize))
+        return;
+    drawnSize = 0;
+    Invalidate();
+}
+
+void UiText::itemChange(ItemChange change, const ItemChangeData& data) {
+    UiRaster::itemChange(change, data);
+    if (group && change == ItemVisibleHasChanged)
+        group->Restale();
+}
+
 void UiText::componentComplete() {
     UiRaster::componentComplete();
     Reset();
@@ -79,16 +109,24 @@ void UiText::geometryChange(const QRectF& now, const QRectF& before) {
     UiRaster::geometryChange(now, before);
     if (now.size() == before.size())
         return;
-    block.reset();
-    Invalidate();
+    Refit();
     if (now.width() != before.width() && (Wraps() || IsRich()))
         Measure();
 }
 
 void UiText::Reset() {
-    block.reset();
-    Invalidate();
+    Refit();
     Measure();
+}
+
+void UiText::Refit() {
+    block.reset();
+    shared.reset();
+    sharedSize = 0;
+    drawnSize = 0;
+    Invalidate();
+    if (group)
+        group->Restale();
 }
 
 void UiText::Measure() {
@@ -105,10 +143,25 @@ void UiText::Measure() {
     setImplicitSize(std::ceil(needed.width()), std::ceil(needed.height()));
 }
 
-const TextBlock& UiText::Block() const {
+const TextBlock& UiText::Alone() const {
     if (!block)
         block = TextBlock::Fitted(text, typography, std::min(minFontSize, typography.size), size());
     return *block;
+}
+
+const TextBlock& UiText::Block() const {
+    const TextBlock& alone = Alone();
+    const int groupSize = group ? group->Size() : INT_MAX;
+    if (groupSize >= alone.Size())
+        return alone;
+    if (sharedSize != groupSize) {
+        Typography smaller = typography;
+        smaller.size = groupSize;
+        shared = TextBlock::Fitted(text, smaller, std::min(minFontSize, groupSize), size());
+        sharedSize = groupSize;
+    }
+    // Where the group's size leaves too little room, the text keeps its own.
+    return shared->IsCut() && !alone.IsCut() ? alone : *shared;
 }
 
 double UiText::Top() const {
@@ -117,8 +170,10 @@ double UiText::Top() const {
 }
 
 UiRaster::Raster UiText::Paint(double pixelsPerUnit) {
+    drawnSize = 0;
     if (text.isEmpty() || color.alpha() == 0 || size().isEmpty())
         return {};
+    drawnSize = Block().Size();
     const double margin = Overhang + std::max(Reach(outline), Reach(shadow));
     const QRectF covered = Block().Bounds().adjusted(-margin, -margin, margin, margin);
 

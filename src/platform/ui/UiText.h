@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <optional>
 
 #include "platform/ui/TextBlock.h"
 #include "platform/ui/UiRaster.h"
+#include "platform/ui/UiSizeGroup.h"
 
 /// An outline or a shadow: copies of the text in one colour behind it. Positive distances are right and up.
 struct TextEffect {
@@ -17,7 +19,8 @@ struct TextEffect {
 };
 
 /// A text with an outline and a shadow. It is plain unless marked `rich`, never leaves its box, and shrinks as far as
-/// `minFontSize` before it is cut short. With a `term` it shows that term's translation and follows the language.
+/// `minFontSize` before it is cut short. With a `term` it shows that term's translation and follows the language. In a
+/// `sizeGroup` it is drawn no larger than the group's size.
 class UiText : public UiRaster {
     Q_OBJECT
     QML_ELEMENT
@@ -30,9 +33,11 @@ class UiText : public UiRaster {
     Q_PROPERTY(Qt::Alignment alignment READ Alignment WRITE SetAlignment NOTIFY TypographyChanged)
     Q_PROPERTY(bool wrap READ Wraps WRITE SetWraps)
     Q_PROPERTY(bool rich READ IsRich WRITE SetRich)
+    Q_PROPERTY(UiSizeGroup* sizeGroup READ SizeGroup WRITE SetSizeGroup)
 
 public:
     using UiRaster::UiRaster;
+    ~UiText() override;
 
     QString Text() const { return text; }
     /// Also forgets the term.
@@ -62,7 +67,12 @@ public:
     bool IsRich() const { return typography.isRich; }
     void SetRich(bool value) { Set(typography.isRich, value); }
 
+    UiSizeGroup* SizeGroup() const { return group; }
+    void SetSizeGroup(UiSizeGroup* value);
+
     bool IsCut() const { return !text.isEmpty() && Block().IsCut(); }
+    /// The font size that the text is drawn in, after fitting it into the box.
+    int ShownSize() const { return Block().Size(); }
     QString LinkAt(QPointF point) const { return Block().LinkAt(point - QPointF(0, Top())); }
 
 signals:
@@ -74,8 +84,11 @@ protected:
     Raster Paint(double pixelsPerUnit) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    friend class UiSizeGroup;
+
     template <class T>
     void Set(T& member, const T& value) {
         if (!Change(member, value))
@@ -86,7 +99,13 @@ private:
 
     void Show(const QString& value);
     void Reset();
+    void Refit();
+    /// For the size group: whether the text counts, at what size it fits alone, and that the group's size changed.
+    bool IsFitted() const { return isComponentComplete() && isVisible() && !text.isEmpty() && !size().isEmpty(); }
+    int AloneSize() const { return Alone().Size(); }
+    void Regroup();
     void Measure();
+    const TextBlock& Alone() const;
     const TextBlock& Block() const;
     double Top() const;
 
@@ -98,5 +117,9 @@ private:
     TextEffect shadow;
     Typography typography;
     int minFontSize = 14;
-    mutable std::optional<TextBlock> block;
+    QPointer<UiSizeGroup> group;
+    mutable std::optional<TextBlock> block;  // as fitted alone
+    mutable std::optional<TextBlock> shared;
+    mutable int sharedSize = 0;  // the group's size that `shared` is fitted from
+    int drawnSize = 0;           // 0 while a new picture is due
 };

@@ -7,6 +7,8 @@ CellView {
     id: cell
 
     property bool isLabel: false
+    // The row names of one column share a size.
+    property UiSizeGroup sizeGroup: null
     // What the value leaves free for the counters.
     property real sideRoom: 0
     property real footRoom: 0
@@ -38,6 +40,7 @@ CellView {
         height: cell.height - 3 - cell.footRoom
         alignment: Qt.AlignHCenter
         wrap: cell.isLabel
+        sizeGroup: cell.sizeGroup
         fontSize: cell.largeFontSize || (cell.isLabel ? cell.labelSize : cell.valueSize)
         minFontSize: cell.isLabel ? 11 : 13
         weight: cell.isSum ? Font.Bold : cell.isLabel ? Font.Medium : Font.DemiBold

@@ -43,6 +43,7 @@ Item {
             width: column.width
             height: column.edge(place + 1) - y
             isLabel: column.isHeader
+            sizeGroup: column.isHeader ? rowNames : null
             sideRoom: counters?.shown && column.countersBeside ? 46 : 0
             footRoom: counters?.shown && !column.countersBeside ? height * 0.34 : 0
         }
@@ -55,6 +56,7 @@ Item {
         isHeader: column.isHeader
     }
     Item { id: rows }
+    UiSizeGroup { id: rowNames }
 
     Counters {
         id: columnCounters
