@@ -84,9 +84,7 @@ TEST(DiceBoard, DiceThatHaveBeenEnteredAreOfferedToNobodyUntilTheNextRoll) {
         SCOPED_TRACE(who);
         DicePad pad(eGameType::Yatzy, 2);
         pad.Set(rule);
-        pad.Throw();
-        pad.TurnDice({4, 5, 4, 5, 4});
-        pad.Take();
+        pad.ThrowAndTake({4, 5, 4, 5, 4});
         pad.Hold(0, Chance);
         ASSERT_EQ(pad.Reads(0, Chance), "22");
 
@@ -97,9 +95,7 @@ TEST(DiceBoard, DiceThatHaveBeenEnteredAreOfferedToNobodyUntilTheNextRoll) {
         pad.Tap(pad.Named("close"));
 
         if (column == 1) {
-            pad.Throw();
-            pad.TurnDice({6, 6, 1, 2, 3});
-            pad.Take();
+            pad.ThrowAndTake({6, 6, 1, 2, 3});
             pad.Tap(1, Pair);
             pad.Tap(pad.Named("dice value"));
             EXPECT_EQ(pad.Reads(1, Pair), "12");
@@ -111,9 +107,7 @@ TEST(DiceBoard, AfterAYahtzeeBonusTheDiceGoIntoAnotherRowToo) {
     DicePad pad(eGameType::Yahtzee, 2);
     pad.Cell(0, Yatzy).SetValue(50);
     pad.TapName(0);
-    pad.Throw();
-    pad.TurnDice({6, 6, 6, 6, 6});
-    pad.Take();
+    pad.ThrowAndTake({6, 6, 6, 6, 6});
     pad.Tap(0, Yatzy);
     pad.Tap(pad.Named("bonus"));
     ASSERT_EQ(pad.Reads(0, Yatzy), "150");
@@ -281,9 +275,7 @@ TEST(DiceBoard, UnusedThrowsAreSavedOncePerRoundAndCanBeSpent) {
         settings.SetAllowSavedThrows(true);
         settings.SetAutoAdvance(std::nullopt);
     });
-    pad.Throw();
-    pad.TurnDice({1, 1, 2, 3, 4, 6});
-    pad.Take();
+    pad.ThrowAndTake({1, 1, 2, 3, 4, 6});
     pad.Hold(0, Chance);
     Enter(pad, 0, Ones, {"left strip 2"});
     EXPECT_EQ(pad.Reads(0, Ones), "2");

@@ -18,6 +18,12 @@ public:
 
     /// Turns the dice, where they lie, to show these faces, as if the last roll had ended so.
     void TurnDice(const std::vector<int>& faces);
+    /// Throws, lets the dice show these faces, and takes them: a round whose dice are known.
+    void ThrowAndTake(const std::vector<int>& faces) {
+        Throw();
+        TurnDice(faces);
+        Take();
+    }
     /// Where the die is seen, in the units that `Centre` gives.
     QPointF PlaceOf(int idx) const;
 
