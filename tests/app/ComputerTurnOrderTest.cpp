@@ -152,3 +152,22 @@ TEST(ComputerTurn, ComesAgainUntilTheEndWhenTheOthersHaveFinished) {
     pad.Pass();
     EXPECT_TRUE(pad.WaitUntil([&] { return pad.Game().WinnerInfoDisplayed; }, 3 * Long));
 }
+
+TEST(ComputerTurn, AnUndoThatEndsItOffersNoneOfTheDiceThatItClearsAway) {
+    ComputerPad pad(eGameType::Yatzy, 2, Machine);
+    pad.ThrowAndTake({4, 5, 4, 5, 4});
+    pad.Hold(Human, Chance);
+    pad.Wait(0.2);
+    ASSERT_TRUE(pad.Computer().AI_Running);
+    ASSERT_EQ(pad.Throws(), 1);
+
+    pad.TapUndoButton();
+    pad.Press("Button_Yes");
+    pad.Wait(0.5);
+    ASSERT_EQ(pad.ActivePlayer(), Human);
+    ASSERT_NE(pad.Board().Faces(), std::vector({4, 5, 4, 5, 4}));
+    pad.Hold(Human, Chance);
+    EXPECT_EQ(pad.Reads(Human, Chance), "");
+    ASSERT_TRUE(pad.Named("entryPopup"));
+    EXPECT_FALSE(pad.Named("dice value"));
+}

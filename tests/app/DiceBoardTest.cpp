@@ -10,6 +10,7 @@
 
 #include "dice/body/DieSides.h"
 #include "dice/skins/DieData.h"
+#include "game/history/History.h"
 #include "game/menu/GameController_Menu.h"
 #include "game/modes/ScoringMode.h"
 #include "pad/DicePad.h"
@@ -24,6 +25,11 @@ namespace {
 
 QString Sum(const std::vector<int>& faces) {
     return QString::number(std::accumulate(faces.begin(), faces.end(), 0));
+}
+
+/// What the last entry holds, wherever it went: the screen shows only the active player's sheet.
+std::optional<int> LastEntry() {
+    return History::Items().empty() ? std::nullopt : History::Items().back().Value;
 }
 
 bool ShowsSuggestions(const DicePad& pad, int column) {
@@ -101,6 +107,61 @@ TEST(DiceBoard, DiceThatHaveBeenEnteredAreOfferedToNobodyUntilTheNextRoll) {
             EXPECT_EQ(pad.Reads(1, Pair), "12");
         }
     }
+}
+
+TEST(DiceBoard, AnEntryThatIsTakenBackGivesItsDiceBackToItsPlayerOnly) {
+    // In a score-a-sheet game the screen shows the active player's sheet, so the next player's column is 0 there too.
+    const struct {
+        eGameType type;
+        std::function<void(DicePad&)> undo;
+        int nextPlayersColumn;
+    } cases[]{
+        {eGameType::Yatzy, [](DicePad& pad) { pad.TapUndoButton(); }, 1},
+        {eGameType::YatzySheet, [](DicePad& pad) { pad.Menu("undo"); }, 0},
+    };
+    for (const auto& [type, undo, nextPlayersColumn] : cases) {
+        SCOPED_TRACE(int(type));
+        DicePad pad(type, 2);
+        pad.ThrowAndTake({4, 5, 4, 5, 4});
+        pad.Hold(0, Chance);
+        ASSERT_EQ(LastEntry(), 22);
+        ASSERT_EQ(pad.ActivePlayer(), 1);
+
+        undo(pad);
+        pad.Press("Button_Yes");
+        EXPECT_EQ(pad.ActivePlayer(), 0);
+        EXPECT_EQ(pad.Reads(0, Chance), "");
+        pad.Tap(0, Pair);
+        ASSERT_TRUE(pad.Named("dice value"));
+        EXPECT_EQ(pad.Texts(pad.Named("dice value")), QStringList{"10"});
+        pad.Tap(pad.Named("close"));
+        pad.Hold(0, Chance);
+        EXPECT_EQ(LastEntry(), 22);
+
+        ASSERT_EQ(pad.ActivePlayer(), 1);
+        pad.Hold(nextPlayersColumn, Pair);
+        EXPECT_EQ(pad.Reads(nextPlayersColumn, Pair), "");
+        ASSERT_TRUE(pad.Named("entryPopup"));
+        EXPECT_FALSE(pad.Named("dice value"));
+        pad.Tap(pad.Named("close"));
+    }
+}
+
+TEST(DiceBoard, AnUndoLeavesTheDiceOfANewerRollOnOffer) {
+    DicePad pad(eGameType::Yatzy, 2);
+    pad.ThrowAndTake({4, 5, 4, 5, 4});
+    pad.Hold(0, Chance);
+    pad.ThrowAndTake({6, 6, 1, 2, 3});
+    pad.Hold(1, Pair);
+    ASSERT_EQ(pad.Reads(1, Pair), "12");
+
+    for (const int player : {1, 0}) {
+        pad.TapUndoButton();
+        pad.Press("Button_Yes");
+        EXPECT_EQ(pad.ActivePlayer(), player);
+    }
+    pad.Hold(0, Chance);
+    EXPECT_EQ(pad.Reads(0, Chance), "18") << "the dice that lie there now, not those of the entry";
 }
 
 TEST(DiceBoard, AfterAYahtzeeBonusTheDiceGoIntoAnotherRowToo) {

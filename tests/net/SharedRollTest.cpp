@@ -29,6 +29,17 @@ void EnterOneThrow(Party& party, RemotePad& device) {
     ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
 }
 
+/// Whether a hold on the second player's Chance enters the dice there, or opens the popup with their value.
+bool OffersDiceToTheSecondPlayer(RemotePad& device) {
+    return device.Call([] {
+        Here().Hold(1, eCellType::Chance);
+        const bool offers = Here().Named("dice value") || !Here().Reads(1, eCellType::Chance).isEmpty();
+        if (QQuickItem* close = Here().Named("close"))
+            Here().Tap(close);
+        return offers;
+    });
+}
+
 TEST(SharedRollTest, ATurnOnAJoinedDeviceShowsTheSameDiceEverywhere) {
     Party party({.type = eGameType::Maxi, .hasDice = true});
     party.Gather();
@@ -216,14 +227,40 @@ TEST(SharedRollTest, DiceThatHaveBeenEnteredAreOfferedNowhereUntilTheNextRoll) {
                                       {"where it was passed on", &party.host},
                                       {"where the game came after it", &party.bert}}) {
         SCOPED_TRACE(who);
-        const bool offersDice = device->Call([] {
-            Here().Hold(1, eCellType::Chance);
-            const bool offers = Here().Named("dice value") || !Here().Reads(1, eCellType::Chance).isEmpty();
+        EXPECT_FALSE(OffersDiceToTheSecondPlayer(*device));
+    }
+}
+
+TEST(SharedRollTest, AnEntryTakenBackFromAnotherDeviceGivesItsDiceBackEverywhereToItsPlayerOnly) {
+    Party party({.hasDice = true});
+    party.Gather();
+    ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.anna));
+    const QString sum = party.host.Reads(0, eCellType::Chance);
+    ASSERT_NE(sum, "");
+
+    party.bert.Call([] {
+        Here().TapUndoButton();
+        Here().Press("Button_Yes");
+    });
+    ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, eCellType::Chance).isEmpty(); }));
+    EXPECT_EQ(party.Differences(), "");
+    for (RemotePad* device : party.Players()) {
+        const QStringList offered = device->Call([] {
+            Here().Tap(0, eCellType::Chance);
+            QQuickItem* button = Here().Named("dice value");
+            const QStringList texts = button ? Here().Texts(button) : QStringList{};
             if (QQuickItem* close = Here().Named("close"))
                 Here().Tap(close);
-            return offers;
+            return texts;
         });
-        EXPECT_FALSE(offersDice);
+        EXPECT_EQ(offered, QStringList{sum});
+    }
+
+    party.anna.Hold(0, eCellType::Chance);
+    ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, eCellType::Chance) == sum; }));
+    EXPECT_EQ(party.Differences(), "");
+    for (RemotePad* device : party.Players()) {
+        EXPECT_FALSE(OffersDiceToTheSecondPlayer(*device));
     }
 }
 

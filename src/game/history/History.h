@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/Enums.h"
+#include "rules/scoring/GetThrowResult.h"
 
 /// One registration of the current game.
 struct HistoryItem {
@@ -14,7 +15,8 @@ struct HistoryItem {
     int Column = 0;  // the player's column, or a column of the player's sheet
     eCellType CellType = eCellType::Ones;
     int userIndex = 0;
-    QUuid ID;  // of the column in memory, which may have moved since
+    QUuid ID;                           // of the column in memory, which may have moved since
+    std::optional<UsedThrow> UsedDice;  // the throw of the app's dice that the entry used up, if any
 
     /// The line that the history and the undo question show, in the current language.
     QString ToString() const;

@@ -1,5 +1,7 @@
 #include "game/modes/ScoringMode.h"
 
+#include "dice/DiceTurn.h"
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/Sound.h"
 #include "game/modes/GameController_Sheet.h"
@@ -10,6 +12,15 @@
 
 namespace {
 constexpr int PlainYahtzee = 50;
+
+/// Whether the dice are to stay where an entry has left them: nobody has thrown since, and no turn of the computer is
+/// under way, which an undo ends by clearing its dice away.
+bool DiceLieAsEntered() {
+    const RollState::eState state = GameController_DiceThrower::Instance()->rollState.EState;
+    const bool waits =
+        state == RollState::eState::WaitingForActivation || state == RollState::eState::WaitingForFirstRoll;
+    return waits && !DiceTurn::Current().AI_Running();
+}
 }  // namespace
 
 ScoringMode& ScoringMode::Current() {
@@ -45,10 +56,12 @@ bool ScoringMode::IsYahtzeeBonus(const NetworkThrow& entry) {
 bool ScoringMode::Record(const NetworkThrow& entry, int player, const QString& name) {
     InMemory_Column& column = ColumnOf(player, entry.Column);
     const std::optional<int> oldValue = column.SetValue(entry.type, entry.Score(), entry.ValueIndicator);
-    History::SaveItem({oldValue, entry.Score(), name, entry.Column, entry.type, player, column.ID()});
-    // Until the next roll is read, a hold or the popup must not offer these dice to anyone again.
+    HistoryItem item{oldValue, entry.Score(), name, entry.Column, entry.type, player, column.ID(), std::nullopt};
+    // Until the next roll is read, a hold or the popup must not offer these dice to anyone again, unless the entry is
+    // taken back.
     if (!IsYahtzeeBonus(entry))
-        GetThrowResult::Clear();
+        item.UsedDice = GetThrowResult::UseUp();
+    History::SaveItem(std::move(item));
     if (oldValue == entry.Score())
         Sound::PlaySameEntryWarning();
     return oldValue != entry.Score();
@@ -59,6 +72,8 @@ void ScoringMode::Restore(const HistoryItem& item, int player) {
     const int column = Yatzy_Settings::Instance()->IsSheet() ? item.Column : player;
     ColumnOf(player, column).SetValue(item.CellType, item.OldValue, eValueIndicator::Normal);
     game->ActivePlayerChanged |= std::exchange(game->ActiveUserIndex, player) != player;
+    if (item.UsedDice && DiceLieAsEntered())
+        GetThrowResult::OfferAgain(*item.UsedDice, GameController_DiceThrower::Instance()->Faces());
 }
 
 void ScoringMode::NoteTurnOf(int player) {

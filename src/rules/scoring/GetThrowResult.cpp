@@ -1,6 +1,7 @@
 #include "rules/scoring/GetThrowResult.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/Scene.h"
@@ -17,6 +18,8 @@ constexpr Percentages UpperSectionSuggestLevels{100, 0, 0, 0};    // of the row'
 
 struct LatestThrow {
     std::vector<ThrowResult> Results;
+    std::vector<int> Faces;
+    int Reading = 0;  // counts the scorings and the times that the dice were forgotten
     bool ShowSuggestions = false;
     int SuggestLevel = 0;
 };
@@ -51,6 +54,8 @@ void GetThrowResult::Init(std::span<const int> faces, bool tutorialRunning) {
     const DiceScorer scorer(faces, *Yatzy_Settings::Instance());
     LatestThrow& latest = Latest();
     latest.Results.clear();
+    latest.Faces.assign(faces.begin(), faces.end());
+    ++latest.Reading;
     for (const Row& row : Rows) {
         if (row.IsRegistrable())
             latest.Results.push_back(Rate(row, scorer.Value(row.CellType), tutorialRunning));
@@ -60,8 +65,24 @@ void GetThrowResult::Init(std::span<const int> faces, bool tutorialRunning) {
 }
 
 void GetThrowResult::Clear() {
-    Latest().Results.clear();
-    Latest().ShowSuggestions = false;
+    LatestThrow& latest = Latest();
+    latest.Results.clear();
+    latest.ShowSuggestions = false;
+    ++latest.Reading;
+}
+
+std::optional<UsedThrow> GetThrowResult::UseUp() {
+    LatestThrow& latest = Latest();
+    latest.ShowSuggestions = false;
+    if (latest.Results.empty())
+        return std::nullopt;
+    return UsedThrow{std::exchange(latest.Results, {}), latest.Faces, latest.Reading};
+}
+
+void GetThrowResult::OfferAgain(const UsedThrow& used, std::span<const int> faces) {
+    LatestThrow& latest = Latest();
+    if (!HasThrow() && used.Reading == latest.Reading && std::ranges::equal(used.Faces, faces))
+        latest.Results = used.Results;
 }
 
 bool GetThrowResult::HasThrow() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "rules/Enums.h"
 
@@ -15,15 +16,27 @@ struct ThrowResult {
     std::array<bool, LevelCount> SuggestLevels{};
 };
 
+/// The scores of a throw that an entry has used up, kept so that taking the entry back can offer them again.
+struct UsedThrow {
+    std::vector<ThrowResult> Results;
+    std::vector<int> Faces;  // that were scored, in dice order
+    int Reading = 0;         // which scoring of the dice they came from
+};
+
 /// The scores and suggestions of the latest throw of the app's dice. They stay until the next throw, or until its dice
-/// have been entered.
+/// have been entered, and come back when that entry is taken back.
 class GetThrowResult {
 public:
     /// Scores the faces in every row and switches suggestions on.
     static void Init(std::span<const int> faces, bool tutorialRunning = false);
-    /// Forgets the throw: no row has a dice value until the next one.
+    /// Forgets the throw: no row has a dice value until the next one, and nothing used up before comes back.
     static void Clear();
-    /// Whether dice have been scored since the last `Clear`.
+    /// Forgets the throw for an entry that has used it, and gives what it forgot; nothing when there was no throw.
+    static std::optional<UsedThrow> UseUp();
+    /// Offers a used-up throw again, unless something has been scored or forgotten since, or the dice, as `faces` has
+    /// them now, show other faces.
+    static void OfferAgain(const UsedThrow& used, std::span<const int> faces);
+    /// Whether a throw is on offer.
     static bool HasThrow();
 
     /// 0 without a throw, and for rows that are not scored from dice.
