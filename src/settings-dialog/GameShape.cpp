@@ -28,23 +28,23 @@ bool IsFreeForComputer(const InMemory_Column& column, const QString& name) {
 }
 
 /// The column that comes into play for the computer must not bring in the scores of a player who has left. That player
-/// moves one place further out, to come back with them when there are more players again. Only when every place is
-/// taken by such scores do they give way.
-void ClearSeatForComputer(int seat, const QString& name) {
-    auto& columns = Users().columnsInMemory;
-    if (IsFreeForComputer(columns[seat], name))
-        return;
-    for (int other = seat + 1; other < Limits::PlayerSlots; ++other) {
-        if (IsFreeForComputer(columns[other], name))
-            return Users().Switch(other, seat);
+/// moves one place further out, to come back with them when there are more players again. Scores are never thrown
+/// away for it: when every place out of play holds some, the computer takes the first as it stands.
+void MakeRoomForComputer(int seat, const QString& name) {
+    const auto& columns = Users().columnsInMemory;
+    for (int other = seat; other < Limits::PlayerSlots; ++other) {
+        if (IsFreeForComputer(columns[other], name)) {
+            if (other != seat)
+                Users().Switch(other, seat);
+            return;
+        }
     }
-    columns[seat].ClearColumn();
 }
 
 /// At a full table the computer takes over the last player's column, as it stands.
 void AddAIColumn(Yatzy_Settings& settings) {
     if (settings.NumberOfPlayers() < Limits::PlayerSlots)
-        ClearSeatForComputer(settings.NumberOfPlayers(), settings.AIName());
+        MakeRoomForComputer(settings.NumberOfPlayers(), settings.AIName());
     settings.SetNumberOfPlayers(std::min(settings.NumberOfPlayers() + 1, Limits::PlayerSlots));
     const int last = settings.NumberOfPlayers() - 1;
     Users().columnsInMemory[last].SetIsAI(true);
