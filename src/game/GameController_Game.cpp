@@ -107,7 +107,7 @@ void GameController_Game::Button_Menu_Click() {
 }
 
 void GameController_Game::Button_NewGameOrUndo_Click() {
-    UndoEnabled() ? Questions::AskForUndo() : Questions::AskForNewGame();
+    UndoEnabled() ? Questions::AskForUndo(Headers[1]->nameCell) : Questions::AskForNewGame();
 }
 
 void GameController_Game::Update() {

@@ -103,7 +103,7 @@ void MyNetworkManager::Button_Roll_Pressed(int NumberOfRollsMade, const QString&
               TimeOfDay);
     // The dice of the game on screen are gone, and the host's are on their way.
     if (IsJoining())
-        return ProhibitedPanel::Refuse(DiceBoardScreen::Instance()->Strip()->button_Throw);
+        return ProhibitedPanel::Refuse(DiceBoardScreen::Instance()->Strip()->button_Throw, ProhibitedPanel::Joining);
     Board().RandomizePlayRotations();
     if (Player* local = Sharing()) {
         local->Act<&Player::CmdButton_Roll_Pressed>(Board().GetDiceState(), NumberOfRollsMade,

@@ -22,8 +22,29 @@ std::optional<int> AIColumn() {
     return found == Users().columnsInMemory.end() ? std::nullopt : std::optional(found->Index());
 }
 
-/// At a full table the computer takes the last player's column.
+/// Whether the computer may sit down at a column that comes into play: one that it left, or one without scores.
+bool IsFreeForComputer(const InMemory_Column& column, const QString& name) {
+    return column.Name() == name || !column.HasEntries();
+}
+
+/// The column that comes into play for the computer must not bring in the scores of a player who has left. That player
+/// moves one place further out, to come back with them when there are more players again. Scores are never thrown
+/// away for it: when every place out of play holds some, the computer takes the first as it stands.
+void MakeRoomForComputer(int seat, const QString& name) {
+    const auto& columns = Users().columnsInMemory;
+    for (int other = seat; other < Limits::PlayerSlots; ++other) {
+        if (IsFreeForComputer(columns[other], name)) {
+            if (other != seat)
+                Users().Switch(other, seat);
+            return;
+        }
+    }
+}
+
+/// At a full table the computer takes over the last player's column, as it stands.
 void AddAIColumn(Yatzy_Settings& settings) {
+    if (settings.NumberOfPlayers() < Limits::PlayerSlots)
+        MakeRoomForComputer(settings.NumberOfPlayers(), settings.AIName());
     settings.SetNumberOfPlayers(std::min(settings.NumberOfPlayers() + 1, Limits::PlayerSlots));
     const int last = settings.NumberOfPlayers() - 1;
     Users().columnsInMemory[last].SetIsAI(true);

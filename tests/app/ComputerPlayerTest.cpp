@@ -169,6 +169,38 @@ TEST(StopQuestion, YesHandsTheTurnBackAndWritesNothingWheneverItComes) {
     }
 }
 
+TEST(StopQuestion, TakesTheDiceAwayAndHandsTheTurnOnlyToAPlayerWithARowLeft) {
+    constexpr int Seat = 2;
+    const struct {
+        const char* who;
+        std::vector<int> finished;
+        int turn;
+    } cases[]{
+        {"the player before", {}, 1},
+        {"the next with a row left, when the one before has finished", {1}, 0},
+        {"nobody, when only the computer has rows left", {0, 1}, Seat},
+    };
+    for (const auto& [who, finished, turn] : cases) {
+        SCOPED_TRACE(who);
+        ComputerPad pad(eGameType::Yatzy, 3, Seat);
+        for (const int player : finished)
+            pad.PrefillAllBut(player, {});
+        pad.TapName(Seat);
+        pad.LetItRoll({4, 5, 4, 5, 4});
+        pad.Tap(Seat, Chance);
+        ASSERT_TRUE(pad.Shows("AI_StopQuestion_Header"));
+        pad.Press("Button_Yes");
+        pad.Wait(3);
+
+        EXPECT_FALSE(pad.Computer().AI_Running);
+        EXPECT_EQ(pad.ActivePlayer(), turn);
+        pad.Hold(turn, Chance);
+        EXPECT_EQ(pad.Reads(turn, Chance), "");
+        EXPECT_TRUE(pad.Named("entryPopup") && !pad.Named("dice value"));
+        EXPECT_EQ(pad.Entries(Seat), 0);
+    }
+}
+
 TEST(StopQuestion, HoldsTheTurnUntilNoCarriesItOnWithoutRepeatingAStep) {
     ComputerPad pad(eGameType::Yatzy, 2, Machine);
     pad.PrefillAllBut(Machine, {Yatzy, Pair});

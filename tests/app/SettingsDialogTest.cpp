@@ -268,6 +268,38 @@ TEST(SettingsDialog, TheComputersColumnFollowsTheSettingsThroughReloadsAndRestar
     EXPECT_EQ(pad.Reads(0, eCellType::Sixes), score);
 }
 
+TEST(SettingsDialog, TheComputerSitsDownAtAColumnWithoutAnotherPlayersScores) {
+    SettingsPad pad(eGameType::Yatzy, 3);
+    pad.Seat({"Ann", "Bo", "Cy"});
+    for (int player = 0; player < 3; ++player)
+        pad.Hold(player, eCellType::Ones);
+    ASSERT_EQ(pad.Reads(2, eCellType::Ones), "3");
+    pad.Open();
+    pad.Operate("NumberOfUsersSlider", 2);
+    pad.Operate("EnableDicePlay");
+    pad.Operate("PlayAgainstDevice");
+    EXPECT_EQ(pad.Table(), "Ann Bo *");
+    EXPECT_EQ(pad.Reads(2, eCellType::Ones), "");
+    EXPECT_EQ(pad.Reads(2, eCellType::UpperSummary), "");
+
+    // What the computer enters is its own, and comes back with it.
+    GameController_Users::Instance()->columnsInMemory[2].SetValue(eCellType::Chance, 20, eValueIndicator::Normal);
+    pad.Operate("EnableDicePlay");
+    EXPECT_EQ(pad.Table(), "Ann Bo");
+    pad.Operate("EnableDicePlay");
+    EXPECT_EQ(pad.Table(), "Ann Bo *");
+    EXPECT_EQ(pad.Reads(2, eCellType::Chance), "20");
+
+    // Cy left with a score, and comes back with it, also after a restart.
+    pad.Close();
+    pad.Restart();
+    pad.Open();
+    pad.Operate("NumberOfUsersSlider", 4);
+    EXPECT_EQ(pad.Table(), "Ann Bo * Cy");
+    EXPECT_EQ(pad.Reads(3, eCellType::Ones), "3");
+    EXPECT_EQ(pad.Reads(2, eCellType::Chance), "20");
+}
+
 TEST(SettingsDialog, LeavesThePlayersOfALoadedGameAsTheyWereSaved) {
     SettingsPad pad;
     pad.Seat({"A", "B", "C", "D", "E", "F"});
@@ -291,8 +323,12 @@ TEST(SettingsDialog, LeavesThePlayersOfALoadedGameAsTheyWereSaved) {
 TEST(SettingsDialog, TheComputerKeepsAPlaceAtATableOfAnySize) {
     SettingsPad pad;
     pad.Seat({"A", "B", "C", "D", "E", "F"});
+    pad.TapName(5);
+    pad.Hold(5, eCellType::Ones);
     pad.InviteComputer();
     EXPECT_EQ(pad.Table(), "A B C D E *");
+    // A seated player's scores are not thrown away: the computer plays on with them.
+    EXPECT_EQ(pad.Reads(5, eCellType::Ones), "3");
     pad.Operate("NumberOfUsersSlider", 1);
     EXPECT_EQ(pad.Table(), "A *");
     pad.Operate("NumberOfUsersSlider", 4);

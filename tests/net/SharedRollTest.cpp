@@ -317,14 +317,30 @@ TEST(SharedRollTest, TheOthersOnlyWatchTheHostsTutorialAndGetTheGameBackAfterIt)
     EXPECT_EQ(party.Differences(), "");
 }
 
-/// Presses Throw, holds a cell and taps another, all in the device's own time, and tells what was heard.
+/// Presses Throw, holds a cell and taps another, and asks to undo with the arrow, from the menu and in the history,
+/// all in the device's own time. Tells what was heard, and whether each press said that the device is joining.
 QStringList TryToPlay(RemotePad& device) {
     return device.Call([] {
-        Here().sounds.clear();
-        Here().Tap(DiceBoardScreen::Instance()->Strip()->button_Throw);
-        Here().Hold(0, eCellType::Sixes);
-        Here().Tap(0, eCellType::Chance);
-        return std::exchange(Here().sounds, {});
+        Pad& pad = Here();
+        QStringList heard;
+        const auto press = [&](const std::function<void()>& action) {
+            pad.sounds.clear();
+            action();
+            const bool isExplained = pad.Shows("Prohibited_Joining") && !pad.Shows("Prohibited_NotYourTurn");
+            const bool isAsked = pad.Shows("Undo_Header");
+            heard << pad.sounds.join(' ') + (isExplained ? "" : " without a word") + (isAsked ? " and a question" : "");
+            if (isAsked)
+                pad.Press(pad.Shows("Button_Yes") ? "Button_Yes" : "Button_OK");
+        };
+        press([&] { pad.Tap(DiceBoardScreen::Instance()->Strip()->button_Throw); });
+        press([&] { pad.Hold(0, eCellType::Sixes); });
+        press([&] { pad.Tap(0, eCellType::Chance); });
+        press([&] { pad.TapUndoButton(); });
+        press([&] { pad.Menu("undo"); });
+        pad.Menu("history");
+        pad.Shows("History_Undo") ? press([&] { pad.Press("History_Undo"); }) : void(heard << "nothing left to undo");
+        pad.Tap(pad.Named("close"));
+        return heard;
     });
 }
 
@@ -338,13 +354,12 @@ TEST(SharedRollTest, FromTheJoinPressUntilTheHostsGameIsShownOrTheJoinFailsNothi
         });
     });
     const QString annas = party.anna.Sheets();
-    const QStringList refused{"refused", "refused", "refused"};
+    const QStringList refused(6, "refused");
 
     party.StartHosting();
     party.FindHost(party.anna);
     party.anna.Press(Party::JoinCaption);
     EXPECT_EQ(TryToPlay(party.anna), refused);
-    EXPECT_TRUE(party.anna.Shows("Prohibited_NotYourTurn"));
     ASSERT_TRUE(party.WaitUntil([&] { return party.anna.IsJoined(); }));
     EXPECT_EQ(party.Differences(), "");
     party.anna.Throw();
@@ -359,7 +374,10 @@ TEST(SharedRollTest, FromTheJoinPressUntilTheHostsGameIsShownOrTheJoinFailsNothi
     party.FindHost(party.anna);
     party.host.CloseDialog();
     party.anna.Press(Party::JoinCaption);
-    EXPECT_EQ(TryToPlay(party.anna), refused);
+    // The game came back from its visit with no history.
+    QStringList refusedWithoutHistory = refused;
+    refusedWithoutHistory.back() = "nothing left to undo";
+    EXPECT_EQ(TryToPlay(party.anna), refusedWithoutHistory);
     ASSERT_TRUE(party.WaitUntil([&] { return party.anna.Shows("MultiUser_JoinFailed_Header"); }));
     party.anna.Press("Button_OK");
     EXPECT_EQ(party.anna.Sheets(), annas);

@@ -11,7 +11,7 @@ constexpr QSizeF WindowSize(600, 480);
 
 void GameController_HistoryModalPanel::Awake() {
     ModalPanel::Awake();
-    On(undoButton, &UiButton::Clicked, [] { Questions::AskForUndo(); });
+    On(undoButton, &UiButton::Clicked, [this] { Questions::AskForUndo(undoButton); });
 }
 
 void GameController_HistoryModalPanel::Update() {

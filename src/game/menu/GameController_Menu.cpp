@@ -53,7 +53,7 @@ void Button_Help_Click() {
 void GameController_Menu::Awake() {
     ModalPanel::Awake();
     Offer(newGameButton, Questions::AskForNewGame);
-    Offer(undoButton, Questions::AskForUndo);
+    Offer(undoButton, [] { Questions::AskForUndo(Instance()->undoButton); });
     Offer(historyButton, Button_History_Click);
     Offer(loadButton, Button_LoadGame);
     Offer(saveButton, Button_SaveGame);

@@ -4,6 +4,7 @@
 #include "game/GameRouter.h"
 #include "game/end/Fireworks.h"
 #include "game/history/History.h"
+#include "game/sheet/ProhibitedPanel.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "storage/dialogs/SavedGameActions.h"
 #include "storage/saves/BackupRestore.h"
@@ -33,15 +34,20 @@ void Questions::AskForNewGame() {
         Confirmation::Instance()->OpenConfirmationPanel(newGame, header, message, 300, true, false);
 }
 
-void Questions::AskForUndo() {
+void Questions::AskForUndo(QQuickItem* pressed) {
     Fireworks::StopFireworks();
+    // The sheet on screen is the game that has just been put away, and the host's is on its way.
+    if (GameRouter::Current().IsJoining())
+        return ProhibitedPanel::Refuse(pressed, ProhibitedPanel::Joining);
     const QString header = Translate("Undo_Header");
     if (History::Items().empty()) {
         return Confirmation::Instance()->OpenConfirmationPanel(nullptr, header, Translate("Undo_NothingToUndo"), 275,
                                                                true, false);
     }
     // The computer and other devices play on behind the question. A Yes never takes back what it did not name.
-    const auto undo = [asked = History::Revision()] { asked == History::Revision() ? History::Undo() : AskForUndo(); };
+    const auto undo = [asked = History::Revision(), pressed] {
+        asked == History::Revision() && !GameRouter::Current().IsJoining() ? History::Undo() : AskForUndo(pressed);
+    };
     const QString message = Fill(Translate("Undo_Confirmation"), {{"_THROW_", History::Items().back().ToString()}});
     Confirmation::Instance()->OpenConfirmationPanel(undo, header, message, 320, false, false);
 }

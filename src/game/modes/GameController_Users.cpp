@@ -92,8 +92,9 @@ void GameController_Users::Clear() {
 void GameController_Users::SaveIfDirty() {
     Log::Line("VelmorrinV2: GameController_User.SaveUsersIfDirty ");
     for (InMemory_Column& column : columnsInMemory) {
-        // A slot without a player needs no file, but one that it has must not keep the scores of an old game.
-        const bool needsFile = OnScreen(column.Index()).HasPlayer() ||
+        // A slot without a player needs no file, unless a player who left it is to come back with their scores. One
+        // that it has must not keep the scores of an old game.
+        const bool needsFile = OnScreen(column.Index()).HasPlayer() || column.HasEntries() ||
                                Scene::Current().Files().Exists(OnDisk_Column::FileName(column.Index()));
         if (needsFile &&
             Guarded("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", [&] { column.SaveIfDirty(); }))

@@ -68,7 +68,8 @@ bool LongPressEventTrigger::MayEnter() const {
 }
 
 void LongPressEventTrigger::ShowProhibitedEntry() {
-    ProhibitedPanel::Refuse(item->view);
+    ProhibitedPanel::Refuse(
+        item->view, GameRouter::Current().IsJoining() ? ProhibitedPanel::Joining : ProhibitedPanel::NotYourTurn);
 }
 
 void LongPressEventTrigger::Enter(const std::function<void()>& registration) {

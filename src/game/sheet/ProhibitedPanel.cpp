@@ -8,12 +8,13 @@ namespace {
 constexpr double durationProhibited = 2;  // seconds
 }
 
-void ProhibitedPanel::Refuse(QQuickItem* pressed) {
+void ProhibitedPanel::Refuse(QQuickItem* pressed, const char* why) {
     Sound::PlayPlayerImbalance();
-    Instance()->ShowOver(pressed);
+    Instance()->ShowOver(pressed, why);
 }
 
-void ProhibitedPanel::ShowOver(QQuickItem* cell) {
+void ProhibitedPanel::ShowOver(QQuickItem* cell, const char* why) {
+    message->SetTerm(why);
     const QQuickItem* screen = bubble->parentItem();
     QRectF area({}, bubble->size());
     area.moveCenter(AreaIn(screen, cell).center());

@@ -115,6 +115,12 @@ int InMemory_Column::NumberOfRegisteredItems() const {
     }));
 }
 
+bool InMemory_Column::HasEntries() const {
+    return SavedThrows() > 0 || std::ranges::any_of(ItemsInMemory, [](const InMemory_Item& item) {
+               return item.IsRegistrable() && item.CurrentValue();
+           });
+}
+
 bool InMemory_Column::HasFreeCell() const {
     return std::ranges::any_of(ItemsInMemory, [](const InMemory_Item& item) {
         return item.IsRegistrable() && item.InCurrentGameType() && !item.CurrentValue();

@@ -46,6 +46,8 @@ public:
     bool IsLeader() const { return Item(eCellType::TotalSummary).ValueIndicator() == eValueIndicator::IsLeader; }
     void SetIsLeader(bool leads);
     int NumberOfRegisteredItems() const;
+    /// Whether a player has left anything in it: a score in a row of any family, or saved throws.
+    bool HasEntries() const;
     /// Whether a row of the current game type is still empty.
     bool HasFreeCell() const;
     /// Looks at the computed cells too, so it is meaningful only after a calculation.

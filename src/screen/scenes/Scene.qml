@@ -44,10 +44,6 @@ Item {
         visible: false
     }
     Deferred {
-        source: "../sheet/ProhibitedNotice.qml"
-        provides: ["ProhibitedPanel"]
-    }
-    Deferred {
         source: "../entry/EntryPopup.qml"
         provides: ["GameController_DiceModalPanel", "GameController_DiceButtonPanel"]
     }
@@ -104,6 +100,11 @@ Item {
     Deferred {
         source: "../dialogs/ConfirmationDialog.qml"
         provides: ["GameController_GenericConfirmationModalPanel"]
+    }
+    // Over the dialogs too, whose buttons may be refused.
+    Deferred {
+        source: "../sheet/ProhibitedNotice.qml"
+        provides: ["ProhibitedPanel"]
     }
     Deferred {
         source: "../tutorials/Tutorials.qml"

@@ -2,11 +2,11 @@ import QtQuick
 import Velmorrin
 
 Item {
-    ProhibitedPanel { bubble: notice }
+    ProhibitedPanel { bubble: notice; message: words }
 
     Rectangle {
         id: notice
-        width: message.implicitWidth + 84
+        width: words.implicitWidth + 84
         height: 60
         radius: 30
         color: PopupColors.window
@@ -20,9 +20,8 @@ Item {
             color: PopupColors.accent
         }
         Label {
-            id: message
+            id: words
             anchors { fill: parent; leftMargin: 60; rightMargin: 20 }
-            term: "Prohibited_NotYourTurn"
             fontSize: 23
         }
     }

@@ -28,6 +28,7 @@
     <message id="Result_ColumnSummary"><source></source><translation>Spalte</translation></message>
     <message id="Result_SheetSummary"><source></source><translation>Gesamt</translation></message>
     <message id="Placeholder_Name"><source></source><translation>Name</translation></message>
+    <message id="Prohibited_Joining"><source></source><translation>Tritt dem Spiel des Gastgebers bei</translation></message>
     <message id="Prohibited_NotYourTurn"><source></source><translation>Dieser Spieler ist nicht dran</translation></message>
     <message id="AI_Name"><source></source><translation>Computer</translation></message>
     <message id="History_Column"><source></source><translation>Spalte</translation></message>

@@ -28,6 +28,7 @@
     <message id="Result_ColumnSummary"><source></source><translation>Column</translation></message>
     <message id="Result_SheetSummary"><source></source><translation>Total</translation></message>
     <message id="Placeholder_Name"><source></source><translation>Name</translation></message>
+    <message id="Prohibited_Joining"><source></source><translation>Joining the host’s game</translation></message>
     <message id="Prohibited_NotYourTurn"><source></source><translation>Not this player’s turn</translation></message>
     <message id="AI_Name"><source></source><translation>Computer</translation></message>
     <message id="History_Column"><source></source><translation>Column</translation></message>

@@ -28,6 +28,7 @@
     <message id="Result_ColumnSummary"><source></source><translation>Kolumn</translation></message>
     <message id="Result_SheetSummary"><source></source><translation>Totalt</translation></message>
     <message id="Placeholder_Name"><source></source><translation>Namn</translation></message>
+    <message id="Prohibited_Joining"><source></source><translation>Ansluter till värdens spel</translation></message>
     <message id="Prohibited_NotYourTurn"><source></source><translation>Inte den här spelarens tur</translation></message>
     <message id="AI_Name"><source></source><translation>Datorn</translation></message>
     <message id="History_Column"><source></source><translation>Kolumn</translation></message>
