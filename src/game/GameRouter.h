@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include "game/NetworkThrow.h"
+#include "game/history/History.h"
 
 /// What the game screen needs of shared games: its role, and a way to tell the other devices what it has already
 /// done here. This base class is a device on its own.
@@ -23,7 +24,8 @@ public:
     virtual QString HostName() const { return {}; }
 
     virtual void MakeThrow(const NetworkThrow&) {}
-    virtual void UndoThrow() {}
+    /// After `undone` has been taken back here.
+    virtual void UndoThrow(const HistoryItem& /*undone*/) {}
     virtual void SwitchColumns(int /*fromIndex*/, int /*toIndex*/) {}
     virtual void SetActivePlayer(int /*playerIndex*/) {}
     virtual void SetPlayerName(int /*idx*/, const QString& /*name*/) {}

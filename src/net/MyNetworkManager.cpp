@@ -30,6 +30,12 @@ void MyNetworkManager::Awake() {
     On(Yatzy_Settings::Instance(), &Yatzy_Settings::Saved, &MyNetworkManager::SendSettingsToAll);
 }
 
+void MyNetworkManager::Update() {
+    // The history's lines are read in the host's rules and while the entries are still there.
+    if (IsClientConnectedToHost())
+        unheard.Describe();
+}
+
 bool MyNetworkManager::IsServer() const {
     return Network().IsServerActive();
 }
@@ -96,6 +102,7 @@ void MyNetworkManager::Join(const DiscoveryResponse& host) {
     Network().StartClient(host.uri);
     AwaitsHostsGame = true;
     isLeaving = false;
+    unheard.Clear();
     ownActivePlayer = GameState::Instance()->ActiveUserIndex;
     // The host's dice will appear instead.
     GameController_DiceThrower::Instance()->DisableDiceCamera();
@@ -111,12 +118,15 @@ void MyNetworkManager::Leave() {
 void MyNetworkManager::OnClientDisconnect(const QString& address, const QString& reason) {
     Log::Line("VelmorrinV2: MyNetworkManager.OnClientDisconnect [{0}: {1}]", address, reason);
     const bool hasLeft = std::exchange(isLeaving, false);
+    // Before the device's own game replaces the host's, and its history with it.
+    const QStringList unheardChanges = unheard.Since(Network().FramesFromHost());
+    unheard.Clear();
     const bool isOwnGameBack = ThingsToDoOnRemoteClientWhenDisconnected();
     emit LeftHost();
     if (std::exchange(AwaitsHostsGame, false))
         emit JoinFailed();
     else if (!hasLeft && isOwnGameBack)
-        emit SharedGameEnded();
+        emit SharedGameEnded(unheardChanges);
 }
 
 bool MyNetworkManager::ThingsToDoOnRemoteClientWhenDisconnected() {

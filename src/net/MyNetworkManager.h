@@ -4,6 +4,7 @@
 
 #include "dice/DiceRouter.h"
 #include "game/GameRouter.h"
+#include "net/UnheardChanges.h"
 #include "net/discovery/DiscoveryMessages.h"
 #include "net/player/RoundOwner.h"
 #include "platform/scene/Component.h"
@@ -28,6 +29,7 @@ public:
     // MyNetworkManager.cpp: the role and the link.
     using Component::Component;
     void Awake() override;
+    void Update() override;
 
     bool IsServer() const override;
     bool IsClientConnectedToHost() const override;
@@ -46,7 +48,7 @@ public:
 
     // MyNetworkManager_Actions.cpp: what the user does. The sheet has applied its own; the dice are applied here.
     void MakeThrow(const NetworkThrow& nt) override;
-    void UndoThrow() override;
+    void UndoThrow(const HistoryItem& undone) override;
     void SwitchColumns(int fromIndex, int toIndex) override;
     void SetActivePlayer(int playerIndex) override;
     void SetPlayerName(int idx, const QString& name) override;
@@ -78,8 +80,9 @@ signals:
     void LeftHost();
     /// It never got as far as the host's game. Comes after `LeftHost`, if the link had begun.
     void JoinFailed();
-    /// The link has ended without the user's asking, and the device has its own game back.
-    void SharedGameEnded();
+    /// The link has ended without the user's asking, and the device has its own game back. The lines tell of the
+    /// entries and undos that it made after it last heard from the host.
+    void SharedGameEnded(const QStringList& unheardChanges);
 
 private:
     void OnServerDisconnect(const QString& address, const QString& reason);
@@ -89,6 +92,10 @@ private:
     /// Returns whether the device's own game is back.
     bool ThingsToDoOnRemoteClientWhenDisconnected();
 
+    /// Whether an entry or undo that reaches the router now is this device's own, made in the host's game.
+    bool IsOwnChangeInHostsGame() const;
+
+    UnheardChanges unheard;
     int ownActivePlayer = 0;  // of the parked game
     bool isLeaving = false;   // the user has pressed Leave
 };

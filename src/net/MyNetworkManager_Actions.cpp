@@ -41,14 +41,22 @@ void MyNetworkManager::MakeThrow(const NetworkThrow& nt) {
     NetworkThrow sent = nt;
     sent.Name = Names::ForSending(nt.Name);
     Share<&Player::CmdMakeThrow>(sent);
+    if (IsOwnChangeInHostsGame())
+        unheard.NoteEntry(Scene::Current().Network().FramesFromHost());
 }
 
-void MyNetworkManager::UndoThrow() {
+void MyNetworkManager::UndoThrow(const HistoryItem& undone) {
     if (NetworkThrowInProgress)
         return;
     Log::Line("VelmorrinV2: MyNetworkManager.UndoThrow");
     NoteIfPlayerMissing("UndoThrow");
     Share<&Player::CmdUndoThrow>();
+    if (IsOwnChangeInHostsGame())
+        unheard.NoteUndo(Scene::Current().Network().FramesFromHost(), undone);
+}
+
+bool MyNetworkManager::IsOwnChangeInHostsGame() const {
+    return IsClientConnectedToHost() && !IsJoining() && !NetworkThrowInProgress;
 }
 
 void MyNetworkManager::SwitchColumns(int fromIndex, int toIndex) {

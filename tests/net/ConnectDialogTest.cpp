@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "net/MyNetworkManager.h"
 #include "net/dialog/GameController_ConnectModalPanel.h"
 #include "net/discovery/MyNetworkDiscovery.h"
@@ -112,6 +113,30 @@ TEST_F(ConnectDialogTest, EveryPageFitsInEveryLanguageAndOrientation) {
             check();
             dialog.TutorialClientPanel();
             check();
+        }
+    }
+}
+
+TEST_F(ConnectDialogTest, TheNoticeOfAFailedLinkFitsWithAllThatItNamesInEveryLanguageAndOrientation) {
+    MyNetworkManager& router = *MyNetworkManager::Instance();
+    router.MyServer = "Grandmother’s tablet in the kitchen";
+    // As long as a name and a row can be.
+    const QString entry =
+        "Zurückgenommen: Maximiliane Christophine v. Hohenzollern: Spalte 6 - Kleine Straße: 15 => 20";
+    const QStringList unheard(7, entry);
+    for (const QString language : {"en", "sv", "de"}) {
+        pad->Texts().SetLanguage(language);
+        for (const QSize size : {Pad::Portrait, Pad::Landscape}) {
+            pad.Resize(size);
+            emit router.SharedGameEnded(unheard);
+            pad.Frame();
+            pad.Photograph(Format("link-failed-{0}-{1}", language, size.width()));
+            EXPECT_THAT(pad.BadTexts(), IsEmpty());
+            const QString message = GameController_GenericConfirmationModalPanel::Instance()->messageText->Text();
+            // Past the fifth, only their number.
+            EXPECT_EQ(message.count(entry), 5);
+            EXPECT_TRUE(message.endsWith(Format(Translate("MultiUser_GameEnded_More"), 2)));
+            pad.Press("Button_OK");
         }
     }
 }

@@ -5,8 +5,12 @@
 #include "game/entry/GameController_DiceModalPanel.h"
 #include "game/history/History.h"
 #include "game/menu/Questions.h"
+#include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "look/popups/PopupHelper.h"
+#include "net/MyNetworkManager.h"
+#include "net/dialog/GameController_ConnectModalPanel.h"
 #include "party/Party.h"
+#include "party/Relay.h"
 #include "settings-dialog/GameController_SettingsModalPanel.h"
 #include "storage/dialogs/GameController_StatisticsModalPanel.h"
 #include "storage/statistics/Statistics.h"
@@ -184,6 +188,43 @@ TEST(SharedSheetTest, ADeviceGetsItsOwnGameBackHoweverTheLinkEndsAndSaysSoUnless
     // Whose turn it is has never been stored.
     RemotePad restarted("Bert", 1, nullptr, party.bert.DataFolder());
     EXPECT_EQ(restarted.Sheets().section('\n', 1), berts.section('\n', 1));
+}
+
+std::optional<Relay> relay;  // in Anna's process
+
+TEST(SharedSheetTest, WhenTheHostFallsSilentTheNoticeNamesWhatWasEnteredAndUndoneSinceItWasLastHeard) {
+    Party party;
+    party.StartHosting();
+    const QUrl hostsUri = party.host.Call([] { return Here()->Network().ServerUri(); });
+    party.anna.Call(
+        [](const QUrl& uri) {
+            relay.emplace(uri);
+            GameController_ConnectModalPanel::Instance();  // which tells of the end of the link
+            MyNetworkManager::Instance()->Join({.Name = "Kitchen", .uri = relay->Uri().toString()});
+        },
+        hostsUri);
+    ASSERT_TRUE(party.WaitUntil([&] { return party.anna.IsJoined(); }));
+    party.host.CloseDialog();
+
+    party.anna.Hold(0, Ones);
+    ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, Ones) == "3"; }));
+    party.host.Hold(1, Twos);  // after which Anna's entry is not named, though nothing says that the host has it
+    ASSERT_TRUE(party.WaitUntil([&] { return party.anna.Reads(1, Twos) == "6"; }));
+    party.anna.Call([] { relay->SilenceHost(); });
+    party.anna.Hold(0, Threes);
+    Undo(party.anna);
+    party.anna.Hold(0, Fourths);
+    ASSERT_TRUE(party.WaitUntil([&] { return !party.anna.IsJoined(); }));
+
+    const QString notice =
+        party.anna.Call([] { return GameController_GenericConfirmationModalPanel::Instance()->messageText->Text(); });
+    EXPECT_THAT(
+        notice.split('\n'),
+        testing::ElementsAre("The game shared with Kitchen has ended, and this is your own game again.", "",
+                             "These were made here after Kitchen was last heard from, and may not have reached it. "
+                             "Check them when you join again:",
+                             "Player 1: Threes: 9", "Taken back: Player 1: Threes: 9", "Player 1: Fours: 12"));
+    party.anna.Call([] { relay.reset(); });
 }
 
 TEST(SharedSheetTest, WhatWasBegunInTheHostsGameDoesNotEndInTheDevicesOwn) {

@@ -21,7 +21,7 @@ public:
     bool IsConnectedToSomeoneExceptMyself() const override { return isHost || isJoined; }
     QString HostName() const override { return "Attic"; }
 
-    void UndoThrow() override { ++undos; }
+    void UndoThrow(const HistoryItem&) override { ++undos; }
     void SendNewGame() override { ++newGames; }
     void SendEndGame(const QByteArray& data) override { endRecords << data; }
 

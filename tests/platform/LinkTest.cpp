@@ -227,6 +227,18 @@ TEST_F(LinkTest, ASilentPeerIsDroppedAfterTenSecondsButAnIdleOneStays) {
     EXPECT_EQ(anna.timesAlone, 1);
 }
 
+TEST_F(LinkTest, ADeviceCountsTheFramesOfItsHostEmptyOnesIncludedAndKeepsTheCountUntilItJoinsAgain) {
+    const quint64 before = anna.link.FramesFromHost();
+    Frame(1.1);  // long enough for the host to say that it is alive, and nothing more
+    ASSERT_TRUE(Until([&] { return anna.link.FramesFromHost() == before + 1; }));
+
+    anna.link.Receive(10.5);
+    EXPECT_EQ(anna.timesAlone, 1);
+    EXPECT_EQ(anna.link.FramesFromHost(), before + 1);
+    anna.link.StartClient(host.link.ServerUri());
+    EXPECT_EQ(anna.link.FramesFromHost(), 0U);
+}
+
 TEST_F(LinkTest, ConnectionsThatNeverGreetLeaveTheirPlacesToADeviceThatDoes) {
     RawPeer idle(host.link.ServerUri());
     LetIn(idle);

@@ -54,7 +54,7 @@ void History::Undo() {
     GameController_Game::Instance()->StopAutoAdvance(false);
     ScoringMode::Current().Undo(item);
     BackupRestore::SetLoadedGameChanged(true);
-    GameRouter::Current().UndoThrow();
+    GameRouter::Current().UndoThrow(item);
 }
 
 void History::Clear() {

@@ -19,6 +19,8 @@ namespace {
 constexpr double ServerLifetime = 10;  // seconds without an answer
 // Anyone on the network can make hosts up.
 constexpr size_t MostServers = 64;
+// Beyond these, the notice would not fit on a screen in landscape.
+constexpr qsizetype MostUnheardNamed = 5;
 
 MyNetworkManager& Router() {
     return *MyNetworkManager::Instance();
@@ -38,9 +40,17 @@ void SayJoinFailed() {
            Fill(Translate("MultiUser_JoinFailed_Text"), {{"_DEVICE_", Router().MyServer}}));
 }
 
-void SaySharedGameEnded() {
-    Notify(Translate("MultiUser_GameEnded_Header"),
-           Fill(Translate("MultiUser_GameEnded_Text"), {{"_DEVICE_", Router().MyServer}}));
+void SaySharedGameEnded(const QStringList& unheardChanges) {
+    const std::pair<QString, QString> host{"_DEVICE_", Router().MyServer};
+    QString message = Fill(Translate("MultiUser_GameEnded_Text"), {host});
+    if (!unheardChanges.isEmpty()) {
+        message += "\n\n" + Fill(Translate("MultiUser_GameEnded_Unheard"), {host});
+        for (const QString& line : unheardChanges.first(std::min(unheardChanges.size(), MostUnheardNamed)))
+            message += "\n" + line;
+        if (unheardChanges.size() > MostUnheardNamed)
+            message += "\n" + Format(Translate("MultiUser_GameEnded_More"), unheardChanges.size() - MostUnheardNamed);
+    }
+    Notify(Translate("MultiUser_GameEnded_Header"), message);
 }
 
 void StartLooking() {

@@ -44,6 +44,7 @@ std::optional<QByteArray> Connection::Receive() {
         if (!IsOpen() || socket->bytesAvailable() < PrefixSize + length)
             break;
         sinceHeard = 0;
+        ++framesHeard;
         socket->skip(PrefixSize);
         if (length > 0)  // an empty frame only says that the peer is alive
             return socket->read(length);

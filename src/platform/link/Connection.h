@@ -27,6 +27,8 @@ public:
     void End(const QString& reason);
 
     bool IsOpen() const { return !endReason; }
+    /// Every whole frame that has arrived, the empty ones included.
+    quint64 FramesHeard() const { return framesHeard; }
     QString EndReason() const { return endReason.value_or(QString()); }
     QString Address() const { return address; }
 
@@ -35,5 +37,6 @@ private:
     QString address;
     std::optional<QString> endReason;
     double sinceHeard = 0;
+    quint64 framesHeard = 0;
     double sinceSent = 0;
 };

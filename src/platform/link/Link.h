@@ -50,6 +50,9 @@ public:
     /// Throws when this device is not alone, or `uri` is not that of a host. Any later failure is `ClientDisconnected`.
     void StartClient(const QUrl& uri);
     void StopClient();
+    /// The frames that this device has had from its host since it began to join, empty ones included. The count stays
+    /// after the link has ended, until the next join.
+    quint64 FramesFromHost() const;
 
     /// On the host: gives the object an id, and every joined device a copy.
     void Spawn(const std::shared_ptr<SharedObject>& object, ConnectionId owner = ConnectionId::Own);
@@ -126,6 +129,7 @@ private:
     std::map<ConnectionId, Guest> guests;
     quint32 lastConnectionId = 0;
     std::shared_ptr<Connection> host;
+    quint64 framesFromLastHost = 0;
 
     // Shared, like the connections, because a call may end the link while it is being handled.
     std::map<quint32, std::shared_ptr<SharedObject>> objects;

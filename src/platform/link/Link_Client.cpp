@@ -19,11 +19,16 @@ void Link::StartClient(const QUrl& uri) {
     socket->setProxy(QNetworkProxy::NoProxy);
     socket->connectToHost(QHostAddress(uri.host()), quint16(uri.port()));
     host = std::make_shared<Connection>(std::move(socket));
+    framesFromLastHost = 0;
     host->Send(wire::Pack(eMessage::Hello, ProtocolMark));
 }
 
 void Link::StopClient() {
     LeaveHost("this device has left");
+}
+
+quint64 Link::FramesFromHost() const {
+    return host ? host->FramesHeard() : framesFromLastHost;
 }
 
 void Link::ReceiveFromHost(double seconds) {
@@ -71,6 +76,7 @@ void Link::LeaveHost(const QString& reason) {
         return;
     const std::shared_ptr<Connection> connection = host;
     connection->End(reason);
+    framesFromLastHost = connection->FramesHeard();
     StopAll();
     host.reset();
     emit ClientDisconnected(connection->Address(), reason);

@@ -28,6 +28,9 @@
     <message id="MultiUser_HostFailed_Text"><source></source><translation>Das Netzwerk lässt sich gerade nicht nutzen. Vielleicht ist ein anderes Programm im Weg.</translation></message>
     <message id="MultiUser_GameEnded_Header"><source></source><translation>Gemeinsames Spiel beendet</translation></message>
     <message id="MultiUser_GameEnded_Text"><source></source><translation>Das gemeinsame Spiel mit _DEVICE_ ist zu Ende, und dies ist wieder dein eigenes Spiel.</translation></message>
+    <message id="MultiUser_GameEnded_Unheard"><source></source><translation>Dies geschah hier, nachdem _DEVICE_ zuletzt zu hören war, und ist dort vielleicht nicht angekommen. Prüfe es, wenn du wieder beitrittst:</translation></message>
+    <message id="MultiUser_GameEnded_Undone"><source></source><translation>Zurückgenommen: _THROW_</translation></message>
+    <message id="MultiUser_GameEnded_More"><source></source><translation>und {0} weitere</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Header"><source></source><translation>Gerät entfernen</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Text"><source></source><translation>_CLIENT_ aus dem Spiel entfernen? Das Gerät bekommt sein eigenes Spiel zurück.</translation></message>
     <message id="Tutorial_Net_Name"><source></source><translation>Mein Handy</translation></message>

@@ -28,6 +28,9 @@
     <message id="MultiUser_HostFailed_Text"><source></source><translation>The network cannot be used just now. Another program may be in the way.</translation></message>
     <message id="MultiUser_GameEnded_Header"><source></source><translation>The shared game has ended</translation></message>
     <message id="MultiUser_GameEnded_Text"><source></source><translation>The game shared with _DEVICE_ has ended, and this is your own game again.</translation></message>
+    <message id="MultiUser_GameEnded_Unheard"><source></source><translation>These were made here after _DEVICE_ was last heard from, and may not have reached it. Check them when you join again:</translation></message>
+    <message id="MultiUser_GameEnded_Undone"><source></source><translation>Taken back: _THROW_</translation></message>
+    <message id="MultiUser_GameEnded_More"><source></source><translation>and {0} more</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Header"><source></source><translation>Remove device</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Text"><source></source><translation>Remove _CLIENT_ from the game? It gets its own game back.</translation></message>
     <message id="Tutorial_Net_Name"><source></source><translation>My phone</translation></message>

@@ -28,6 +28,9 @@
     <message id="MultiUser_HostFailed_Text"><source></source><translation>Nätverket går inte att använda just nu. Ett annat program kan vara i vägen.</translation></message>
     <message id="MultiUser_GameEnded_Header"><source></source><translation>Det delade spelet är slut</translation></message>
     <message id="MultiUser_GameEnded_Text"><source></source><translation>Spelet som delades med _DEVICE_ är slut, och det här är ditt eget spel igen.</translation></message>
+    <message id="MultiUser_GameEnded_Unheard"><source></source><translation>Det här gjordes här efter att _DEVICE_ senast hördes av, och har kanske inte nått fram. Kontrollera det när du ansluter igen:</translation></message>
+    <message id="MultiUser_GameEnded_Undone"><source></source><translation>Ångrat: _THROW_</translation></message>
+    <message id="MultiUser_GameEnded_More"><source></source><translation>och {0} till</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Header"><source></source><translation>Ta bort enhet</translation></message>
     <message id="Network_ConnectedClient_Delete_Confirmation_Text"><source></source><translation>Vill du ta bort _CLIENT_ från spelet? Enheten får tillbaka sitt eget spel.</translation></message>
     <message id="Tutorial_Net_Name"><source></source><translation>Min telefon</translation></message>
