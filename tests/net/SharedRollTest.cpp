@@ -269,6 +269,24 @@ TEST(SharedRollTest, OnAWindowOfAnotherShapeThanTheHostsATapOnADieKeepsItAndTheB
     EXPECT_EQ(party.Differences(), "");
 }
 
+TEST(SharedRollTest, ADieThatComesToRestUnderTheHostsStripSlidesClearOnEveryDevice) {
+    Party party({.hasDice = true});
+    party.Gather();
+    party.host.Call([] { Here().Resize({800, 800}); });
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    const OverTake over = FindOverTake(party.host);
+
+    LayAtRest(party.host, 0, over.die);
+    party.Wait(1);
+    EXPECT_TRUE(party.host.Call([](QPointF at) { return !DiceBoardScreen::Instance()->diceCamera->CheckDieTouch(at); },
+                                over.onDie));
+    EXPECT_NE(FirstDie(party.host), over.die);
+    for (RemotePad* device : {&party.anna, &party.bert})
+        EXPECT_EQ(FirstDie(*device), FirstDie(party.host));
+    EXPECT_EQ(party.Differences(), "");
+}
+
 TEST(SharedRollTest, DiceThatHaveBeenEnteredAreOfferedNowhereUntilTheNextRoll) {
     Party party({.hasDice = true});
     party.StartHosting();
