@@ -273,61 +273,87 @@ TEST(DiceBoard, SavedDiceStayInTheirTrayInReadingOrderWhenTheWindowChangesShape)
     }
 }
 
-/// Lays die 0 at rest over the control, as near the middle of the board as it can lie there, and presses the control
-/// where the die covers it. False when no die can lie over the control.
-bool PressThroughADie(DicePad& pad, QQuickItem* control) {
+/// Where die 0 is laid near a control: on the floor as near the middle of the board as it can lie over the control,
+/// or as near the control as the walls let it.
+struct NearControl {
+    Pose die;
+    /// A point of the control, under the die when the die covers it.
+    QPointF press;
+};
+
+NearControl LayOut(const DicePad& pad, QQuickItem* control) {
     const DiceCamera& camera = *DiceBoardScreen::Instance()->diceCamera;
     const QRectF walls = QRectF(camera.WorldToScreenPoint({RollBox::HalfWidth, 0, -RollBox::HalfWidth}),
                                 camera.WorldToScreenPoint({-RollBox::HalfWidth, 0, RollBox::HalfWidth}));
     const double half = FloorLevel * DiceCamera::UnitsPerWorldUnit();
     const QRectF area = AreaIn(pad.Root(), control) - QMarginsF(2, 2, 2, 2);
-    if (!area.intersects(walls - QMarginsF(2, 2, 2, 2)))
-        return false;
-
     const auto clamp = [](QPointF point, const QRectF& into) {
         return QPointF(std::clamp(point.x(), into.left(), into.right()),
                        std::clamp(point.y(), into.top(), into.bottom()));
     };
     const QPointF middle = clamp(clamp(walls.center(), area), walls - QMarginsF(half, half, half, half));
-    for (int idx = 1; idx < std::ssize(pad.Board().PhysicsDice); ++idx)
-        pad.Die(idx).Place({BoardLayout::BasePosition(idx, false), DieSides::GetRotationForNumber(idx + 1)});
-    pad.Die(0).Place(
-        {camera.ScreenToWorldPoint(middle) + QVector3D(0, FloorLevel, 0), DieSides::GetRotationForNumber(1)});
-    pad.Frame();
-
-    const QPointF press = clamp(middle, area);
-    EXPECT_EQ(camera.CheckDieTouch(press), &pad.Die(0)) << "the die lies under the press";
-    pad.Tap(press);
-    pad.WaitForDice();
-    return true;
+    return {{camera.ScreenToWorldPoint(middle) + QVector3D(0, FloorLevel, 0), DieSides::GetRotationForNumber(1)},
+            clamp(middle, area)};
 }
 
-TEST(DiceBoard, ADieAtRestNeverKeepsTheStripsButtonsOrTheMenuFromAPress) {
-    int pressesOverDice = 0;
+/// Puts a die down at rest, as if it had rolled there.
+void LayAtRest(MyPhysicsDie& die, const Pose& pose) {
+    die.SetSaveBehavior();
+    die.Place(pose);
+    die.SetPlayBehavior();
+}
+
+TEST(DiceBoard, ADieThatComesToRestOverTheStripOrTheMenuSlidesClearAndATapKeepsIt) {
+    const struct {
+        const char* control;
+        std::function<QQuickItem*(DicePad&)> find;
+        std::function<bool(DicePad&)> acted;
+    } controls[]{
+        {"menu", [](DicePad& pad) { return pad.Game().Headers[0]->nameCell; },
+         [](DicePad& pad) {
+             pad.Wait(GameController_Menu::SlideSeconds);
+             return pad.Named("menu") != nullptr;
+         }},
+        {"Throw", [](DicePad& pad) { return pad.Strip().button_Throw; },
+         [](DicePad& pad) { return pad.Board().rollState.EState == RollState::eState::WaitingForRegistration; }},
+        {"Take", [](DicePad& pad) { return pad.Strip().button_Take; },
+         [](DicePad& pad) {
+             return pad.Board().rollState.EState == RollState::eState::Button_Take_Pressed_AllDiceAtSaveArea;
+         }},
+    };
+    int covered = 0;
     for (const QSize size : {QSize(720, 1280), QSize(768, 1024), QSize(800, 880), QSize(800, 820), QSize(800, 800),
                              QSize(820, 800), QSize(1024, 768), QSize(1280, 720)}) {
-        SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height());
-        DicePad pad(eGameType::Yatzy, 2);
-        pad.Resize(size);
-        pad.Throw();
+        for (const auto& [name, find, acted] : controls) {
+            SCOPED_TRACE(testing::Message() << size.width() << 'x' << size.height() << ' ' << name);
+            DicePad pad(eGameType::Yatzy, 2);
+            pad.Resize(size);
+            pad.Throw();
+            for (int idx = 1; idx <= 3; ++idx)
+                pad.TapDie(idx);
 
-        if (PressThroughADie(pad, pad.Game().Headers[0]->nameCell)) {
-            ++pressesOverDice;
-            pad.Wait(GameController_Menu::SlideSeconds);
-            EXPECT_TRUE(pad.Named("menu"));
-            pad.Tap(pad.Game().Headers[1]->nameCell);
-            pad.Wait(GameController_Menu::SlideSeconds);
-        }
-        if (PressThroughADie(pad, pad.Strip().button_Throw)) {
-            ++pressesOverDice;
-            EXPECT_TRUE(pad.Shows("Throw 3"));
-        }
-        if (PressThroughADie(pad, pad.Strip().button_Take)) {
-            ++pressesOverDice;
-            EXPECT_TRUE(pad.Board().AllPhysDieSaved());
+            // The second roll: die 0 comes to rest by the control, die 4 in the middle.
+            const DiceCamera& camera = *DiceBoardScreen::Instance()->diceCamera;
+            const NearControl near = LayOut(pad, find(pad));
+            pad.Tap(pad.Strip().button_Throw);
+            LayAtRest(pad.Die(0), near.die);
+            LayAtRest(pad.Die(4), {{0, FloorLevel, 0}, DieSides::GetRotationForNumber(6)});
+            covered += camera.CheckDieTouch(near.press) == &pad.Die(0);
+            pad.WaitForDice();
+
+            EXPECT_TRUE(pad.Shows("Throw 3")) << "the roll has ended";
+            EXPECT_EQ(pad.Die(0).Value(), 1);
+            EXPECT_EQ(pad.Die(0).GetPose().rotation, near.die.rotation);
+            EXPECT_EQ(camera.CheckDieTouch(near.press), nullptr) << "the control is uncovered";
+
+            pad.TapDie(0);
+            EXPECT_TRUE(pad.Die(0).IsSaved) << "the tap keeps the die";
+            pad.Tap(near.press);
+            pad.WaitForDice();
+            EXPECT_TRUE(acted(pad));
         }
     }
-    EXPECT_GE(pressesOverDice, 4) << "near square, the box reaches under the strip";
+    EXPECT_GE(covered, 4) << "near square, dice can come to rest under the strip and the menu";
 }
 
 TEST(DiceBoard, UnusedThrowsAreSavedOncePerRoundAndCanBeSpent) {

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <numeric>
 
+#include "dice/body/DieSides.h"
 #include "dice/view/DiceBoardScreen.h"
 #include "game/end/GameController_EndGameModalPanel.h"
 #include "game/modes/ScoringMode.h"
@@ -213,6 +214,88 @@ TEST(SharedRollTest, ADeviceThatJoinsAfterTheLastThrowCanEnterTheDice) {
     party.anna.Hold(0, eCellType::Chance);
     EXPECT_EQ(party.Differences(), "");
     EXPECT_EQ(party.host.Reads(0, eCellType::Chance).toInt(), std::accumulate(faces.begin(), faces.end(), 0));
+}
+
+/// On a near-square window: where a die lies as far over the Take button as the walls let it, a point of the button
+/// under the die, and a point of the button beside it.
+struct OverTake {
+    QVector3D die;
+    QPointF onDie;
+    QPointF beside;
+};
+
+OverTake FindOverTake(RemotePad& device) {
+    const QList<QPointF> points = device.Call([] {
+        const DiceCamera& camera = *DiceBoardScreen::Instance()->diceCamera;
+        const QRectF take = AreaIn(Here().Root(), DiceBoardScreen::Instance()->Strip()->button_Take);
+        const QRectF walls(camera.WorldToScreenPoint({RollBox::HalfWidth, 0, -RollBox::HalfWidth}),
+                           camera.WorldToScreenPoint({-RollBox::HalfWidth, 0, RollBox::HalfWidth}));
+        const double half = FloorLevel * DiceCamera::UnitsPerWorldUnit();
+        const QPointF middle(std::max(take.center().x(), walls.left() + half), walls.bottom() - half - 1);
+        return QList<QPointF>{middle, {middle.x(), walls.bottom() - 4}, {middle.x(), take.bottom() - 4}};
+    });
+    const QVector3D die = device.Call(
+        [](QPointF middle) {
+            return DiceBoardScreen::Instance()->diceCamera->ScreenToWorldPoint(middle) + QVector3D(0, FloorLevel, 0);
+        },
+        points[0]);
+    return {die, points[1], points[2]};
+}
+
+/// On the host: puts the die down at rest there, as if it had rolled there.
+void LayAtRest(RemotePad& host, int idx, QVector3D position) {
+    host.Call(
+        [](int index, QVector3D at) {
+            MyPhysicsDie& die = *Board().PhysicsDice.at(index);
+            die.SetSaveBehavior();
+            die.Place({at, DieSides::GetRotationForNumber(1)});
+            die.SetPlayBehavior();
+        },
+        idx, position);
+}
+
+TEST(SharedRollTest, OnAWindowOfAnotherShapeThanTheHostsATapOnADieKeepsItAndTheButtonBesideItStillWorks) {
+    Party party({.hasDice = true});
+    party.Gather();
+    // The host stands upright, where no die reaches its strip, so it sees no reason to move one.
+    party.anna.Call([] { Here().Resize({800, 800}); });
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    const OverTake over = FindOverTake(party.anna);
+
+    // A tap where die 0 lies over the button keeps the die, on every device.
+    LayAtRest(party.host, 0, over.die);
+    party.Wait(0.5);
+    party.anna.Call([](QPointF at) { Here().Tap(at); }, over.onDie);
+    party.Wait(0.5);
+    for (RemotePad* device : party.Players())
+        EXPECT_TRUE(device->Dice().contains(": [")) << device->Dice().toStdString();
+    EXPECT_EQ(party.host.Round(), WaitingForNextRoll);
+
+    // With die 1 lying there, a press on the rest of the button takes.
+    LayAtRest(party.host, 1, over.die);
+    party.Wait(0.5);
+    party.anna.Call([](QPointF at) { Here().Tap(at); }, over.beside);
+    ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
+    EXPECT_EQ(party.Differences(), "");
+}
+
+TEST(SharedRollTest, ADieThatComesToRestUnderTheHostsStripSlidesClearOnEveryDevice) {
+    Party party({.hasDice = true});
+    party.Gather();
+    party.host.Call([] { Here().Resize({800, 800}); });
+    party.anna.Throw();
+    ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
+    const OverTake over = FindOverTake(party.host);
+
+    LayAtRest(party.host, 0, over.die);
+    party.Wait(1);
+    EXPECT_TRUE(party.host.Call([](QPointF at) { return !DiceBoardScreen::Instance()->diceCamera->CheckDieTouch(at); },
+                                over.onDie));
+    EXPECT_NE(FirstDie(party.host), over.die);
+    for (RemotePad* device : {&party.anna, &party.bert})
+        EXPECT_EQ(FirstDie(*device), FirstDie(party.host));
+    EXPECT_EQ(party.Differences(), "");
 }
 
 TEST(SharedRollTest, DiceThatHaveBeenEnteredAreOfferedNowhereUntilTheNextRoll) {

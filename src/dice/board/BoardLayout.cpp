@@ -2,6 +2,8 @@
 
 #include <QVector2D>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "dice/body/RollBox.h"
 
@@ -25,6 +27,19 @@ bool WillCollideIfMoved(const Pose& pose, std::span<const Pose> taken) {
     // Twice the die's size, so that it is not put down right against a neighbour.
     const Box room{pose, DieHalfSize * 2};
     return std::ranges::any_of(taken, [&](const Pose& other) { return room.Overlaps({other, DieHalfSize}); });
+}
+
+// How finely the search for a clear spot walks the floor.
+constexpr float SearchStep = 0.25f;
+
+/// The half width and half depth of what a die covers of the floor.
+QVector2D Footprint(const QQuaternion& rotation) {
+    QVector2D half;
+    for (const QVector3D axis : {QVector3D(1, 0, 0), QVector3D(0, 1, 0), QVector3D(0, 0, 1)}) {
+        const QVector3D edge = rotation.rotatedVector(axis) * FloorLevel;
+        half += QVector2D(std::abs(edge.x()), std::abs(edge.z()));
+    }
+    return half;
 }
 
 }  // namespace
@@ -64,4 +79,34 @@ QVector3D BoardLayout::FreeSpot(const Pose& wanted, std::span<const Pose> taken)
         }
     }
     return wanted.position;
+}
+
+bool BoardLayout::Covers(Areas areas, const Pose& pose) {
+    const Box die{pose, DieHalfSize};
+    return std::ranges::any_of(areas, [&](const QRectF& area) {
+        const QVector3D middle(float(area.center().x()), FloorLevel, float(area.center().y()));
+        const QVector3D half(float(area.width() / 2), RollBox::Height, float(area.height() / 2));
+        return die.Overlaps({{middle, {}}, half});
+    });
+}
+
+std::optional<QVector3D> BoardLayout::ClearSpot(const Pose& pose, std::span<const Pose> taken, Areas areas) {
+    const QVector2D within = QVector2D(RollBox::HalfWidth, RollBox::HalfWidth) - Footprint(pose.rotation);
+    const auto isClear = [&](QVector3D spot) {
+        return std::abs(spot.x()) <= within.x() && std::abs(spot.z()) <= within.y() &&
+               !Covers(areas, {spot, pose.rotation}) && !WillCollideIfMoved({spot, pose.rotation}, taken);
+    };
+    if (isClear(pose.position))
+        return pose.position;
+    // Ring by ring outwards, so that the die moves as little as it can.
+    for (float radius = SearchStep; radius <= 3 * RollBox::HalfWidth; radius += SearchStep) {
+        const int steps = int(std::ceil(2 * std::numbers::pi_v<float> * radius / SearchStep));
+        for (int step = 0; step < steps; ++step) {
+            const float angle = 2 * std::numbers::pi_v<float> * float(step) / float(steps);
+            const QVector3D spot = pose.position + QVector3D(std::cos(angle), 0, std::sin(angle)) * radius;
+            if (isClear(spot))
+                return spot;
+        }
+    }
+    return std::nullopt;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QRectF>
 #include <QVector3D>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "platform/physics/Pose.h"
@@ -31,5 +33,15 @@ QVector3D BasePosition(int idx, bool isMaxi);
 /// The place for a die that wants to lie at `wanted` while other dice lie at `taken`: its own place when that is clear,
 /// else the first clear one on the way towards and past the middle.
 QVector3D FreeSpot(const Pose& wanted, std::span<const Pose> taken);
+
+/// Parts of the floor as seen from above, each with the board's x as its x and the board's z as its y.
+using Areas = std::span<const QRectF>;
+
+/// Whether a die at `pose` lies over any of `areas`.
+bool Covers(Areas areas, const Pose& pose);
+
+/// The nearest place on the floor where a die turned as at `pose` lies over none of `areas`, clear of the walls and of
+/// the dice at `taken`. None when the floor has no such place.
+std::optional<QVector3D> ClearSpot(const Pose& pose, std::span<const Pose> taken, Areas areas);
 
 }  // namespace BoardLayout

@@ -26,6 +26,7 @@ void GameController_DiceThrower::Update() {
         return;
     world.SetGravity({0, -settings.DiceSpeed(), 0});
     world.Advance(Scene::Current().DeltaTime());
+    SlideDiceClear();
     WatchRoll();
     // The computer player's turn begins and ends between changes of state.
     if (DiceTurn::Current().AI_Running() != LastShown_AI_Running)

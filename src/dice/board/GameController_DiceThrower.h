@@ -56,6 +56,8 @@ public:
     /// Moves the save area, and the dice in it.
     void SetStrip(BoardLayout::Strip value);
     const BoardLayout::SavePositions& SavePositions() const { return savePositions; }
+    /// Where the window's own controls lie over the floor. Where the dice roll here, none is left lying there.
+    void SetKeepClear(std::vector<QRectF> areas) { keepClear = std::move(areas); }
 
     std::vector<int> Faces() const;
     bool AnyPhysDiesMoving() const;
@@ -161,6 +163,7 @@ private:
     void OnRollEnd();
     void MoveAllDiceToSavePosition();
 
+    void SlideDiceClear();
     void ExpandSaveArea(int value, double seconds);
     void CompactSaveArea(bool isAuto);
     void ShiftDie(MyPhysicsDie& die, int slot, double seconds, std::function<void()> done);
@@ -181,6 +184,7 @@ private:
     RollBox rollBox{world};
     BoardLayout::Strip strip;
     BoardLayout::SavePositions savePositions = BoardLayout::SavePositionsIn(strip, false);
+    std::vector<QRectF> keepClear;
     std::optional<std::vector<DiceState>> savedDiceState;
     Task rollEndPause;
     bool unusedThrowsClaimed = false;

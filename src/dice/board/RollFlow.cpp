@@ -111,7 +111,9 @@ void GameController_DiceThrower::RollDice() {
 // Asked every frame, so a roll also ends when its last moving die is taken off the board, or when it had none.
 void GameController_DiceThrower::WatchRoll() {
     const DiceRouter& router = DiceRouter::Current();
-    if (!rollState.RollInProcess || AnyPhysDiesMoving() || router.IsClientConnectedToHost() || rollEndPause.IsRunning())
+    const bool isSliding = std::ranges::any_of(PhysicsDice, &MyPhysicsDie::IsSliding);
+    if (!rollState.RollInProcess || AnyPhysDiesMoving() || isSliding || router.IsClientConnectedToHost() ||
+        rollEndPause.IsRunning())
         return;
     if (router.IsConnectedToSomeoneExceptMyself())
         rollEndPause = Scene::Current().Tasks().After(RollEndPauseSeconds, this, [this] { OnRollEnd(); });

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "dice/DiceRouter.h"
 #include "dice/DiceTurn.h"
 #include "dice/board/GameController_DiceThrower.h"
 #include "dice/body/VectorText.h"
@@ -15,6 +16,7 @@ constexpr double DieMoveManualTime = 0.2;
 constexpr double DieAutoMoveToSaveTime = 0.8;
 constexpr double DieAutoMoveToPlayTime = 0.5;
 constexpr double DieAutoMoveToPlayTimeRoller = 1.5;
+constexpr double DieSlideClearTime = 0.3;
 
 /// Where the other dice lie in the play area, or are about to.
 std::vector<Pose> PosesInPlay(const std::vector<MyPhysicsDie*>& dice, const MyPhysicsDie* except) {
@@ -173,5 +175,25 @@ void GameController_DiceThrower::FinishMoves() {
     for (const auto& die : std::vector<QPointer<MyPhysicsDie>>(PhysicsDice.begin(), PhysicsDice.end())) {
         if (die && die->IsTravelling())
             die->Tween().Finish();
+    }
+}
+
+// A die that comes to rest under the strip or the menu would hide what a player presses, and take the press meant for
+// it. It slides clear before the roll's faces are read, and its copies on the joined devices follow it there.
+void GameController_DiceThrower::SlideDiceClear() {
+    const bool awaitsLaunch = rollState.EState == Button_Roll_Pressed_WaitingForDiceToBeMovedToPlayArea ||
+                              rollState.EState == Button_Roll_Pressed_AllDiceInPlayArea;
+    if (keepClear.empty() || awaitsLaunch || DiceRouter::Current().IsClientConnectedToHost())
+        return;
+    for (MyPhysicsDie* die : PhysicsDice) {
+        const bool liesInPlay = !die->HoldsSlot() && !die->IsTravelling() && !die->IsSliding() && !die->IsRolling();
+        if (!liesInPlay || !die->Body().IsSleeping() || !BoardLayout::Covers(keepClear, die->GetPose()))
+            continue;
+        const auto spot = BoardLayout::ClearSpot(die->GetPose(), PosesInPlay(PhysicsDice, die), keepClear);
+        if (!spot)
+            continue;
+        Log::Line("VelmorrinV2: GameController_DiceThrower.SlideDiceClear [name={0}, from={1}, to={2}]", die->Name(),
+                  die->GetPose().position, *spot);
+        die->Slide(*spot, DieSlideClearTime);
     }
 }

@@ -42,7 +42,7 @@ int MyPhysicsDie::Value() const {
 }
 
 bool MyPhysicsDie::IsAtRest() const {
-    return !isTravelling && body.IsSleeping() && Scene::Current().Time() >= followsMotionUntil;
+    return !isTravelling && !isSliding && body.IsSleeping() && Scene::Current().Time() >= followsMotionUntil;
 }
 
 bool MyPhysicsDie::Touched() const {
@@ -57,6 +57,8 @@ bool MyPhysicsDie::Touched() const {
 }
 
 void MyPhysicsDie::Roll() {
+    if (isSliding)
+        tween.Finish();
     physicsDie.Roll(LaunchSpeeds::For(Yatzy_Settings::Instance()->DiceSpeed()));
 }
 
@@ -75,10 +77,12 @@ void MyPhysicsDie::Place(const Pose& pose) {
     tween.Cancel();
     isTravelling = false;
     body.SetPose(pose);
+    if (std::exchange(isSliding, false))
+        SetPlayBehavior();
 }
 
 void MyPhysicsDie::StorePlayPosition() {
-    const Pose pose = GetPose();
+    const Pose pose = tween.Destination();
     PlayPosition = pose.position;
     PlayRotation = pose.rotation;
 }
@@ -87,9 +91,21 @@ void MyPhysicsDie::Travel(const Pose& to, double seconds, std::function<void()> 
     DisconnectFromSync();
     SetSaveBehavior();
     isTravelling = true;
+    isSliding = false;
     tween.Start(to, seconds, [this, arrived = std::move(arrived)] {
         isTravelling = false;
         arrived();
+    });
+}
+
+void MyPhysicsDie::Slide(QVector3D to, double seconds) {
+    // Still in sync, so that the joined devices see it go.
+    body.SetKinematic(true);
+    physicsDieAvoider.Stop();
+    isSliding = true;
+    tween.Start({to, GetPose().rotation}, seconds, [this] {
+        isSliding = false;
+        SetPlayBehavior();
     });
 }
 

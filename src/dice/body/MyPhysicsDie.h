@@ -41,6 +41,9 @@ public:
     /// Starts the journey to the other area. Until `arrived` runs, `IsSaved` still tells where the die came from.
     void Travel(const Pose& to, double seconds, std::function<void()> arrived);
     bool IsTravelling() const { return isTravelling; }
+    /// Carries it along the floor in play, its face unchanged. It stays in the others' way only where it ends up.
+    void Slide(QVector3D to, double seconds);
+    bool IsSliding() const { return isSliding; }
     /// Whether it lies in the save area or is on its way there.
     bool HoldsSlot() const { return SaveSlot != NoSlot && !(IsSaved && isTravelling); }
 
@@ -70,6 +73,7 @@ private:
     MyPhysicsDieAvoider physicsDieAvoider;
     DieTween tween;
     bool isTravelling = false;
+    bool isSliding = false;
     bool isSynced = false;
     double followsMotionUntil = 0;
 };

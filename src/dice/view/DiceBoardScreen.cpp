@@ -62,4 +62,5 @@ void DiceBoardScreen::WatchScreen() {
     const bool isLandscape = Tools::IsInLandscapeMode();
     const QVector3D middle = diceCamera->ScreenToWorldPoint(AreaIn(diceCamera, Strip()->saveArea).center());
     Board::Instance()->SetStrip({isLandscape, isLandscape ? middle.x() : middle.z()});
+    Board::Instance()->SetKeepClear(diceCamera->UncoveredFloor());
 }

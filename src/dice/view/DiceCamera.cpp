@@ -24,35 +24,47 @@ QPointF DiceCamera::WorldToScreenPoint(QVector3D point) const {
     return boundingRect().center() + QPointF(-point.x(), point.z()) * UnitsPerWorldUnit();
 }
 
-bool DiceCamera::contains(const QPointF& point) const {
-    return !IsOverControl(point) && CheckDieTouch(point) != nullptr;
+MyPhysicsDie* DiceCamera::CheckDieTouch(QPointF pos) const {
+    // A die is drawn over the strip and the menu, so a press on it is meant for it wherever it lies.
+    if (MyPhysicsDie* die = DieUnder(pos, 1))
+        return die;
+    return IsOverControl(pos) ? nullptr : DieUnder(pos, TouchSlack);
+}
+
+std::vector<QRectF> DiceCamera::UncoveredFloor() const {
+    const float margin = DieHalfSize.x() * (TouchSlack - 1);
+    std::vector<QRectF> areas;
+    for (const QQuickItem* item : uncovered) {
+        if (!item->isVisible())
+            continue;
+        const QRectF area = AreaIn(this, item);
+        const QVector3D one = ScreenToWorldPoint(area.topLeft());
+        const QVector3D other = ScreenToWorldPoint(area.bottomRight());
+        areas.push_back(QRectF(QPointF(one.x(), one.z()), QPointF(other.x(), other.z())).normalized() +
+                        QMarginsF(margin, margin, margin, margin));
+    }
+    return areas;
 }
 
 bool DiceCamera::IsOverControl(QPointF point) const {
-    // In a window near square the box reaches under the strip and the menu: a die that comes to rest there must not
-    // keep them from being pressed.
     return std::ranges::any_of(controls, [&](const QQuickItem* control) {
         return control->isVisible() && control->contains(mapToItem(control, point));
     });
 }
 
-MyPhysicsDie* DiceCamera::CheckDieTouch(QPointF pos) const {
+MyPhysicsDie* DiceCamera::DieUnder(QPointF pos, float slack) const {
     const auto* board = GameController_DiceThrower::Existing();
     if (!board || !isVisible())
         return nullptr;
     const QVector3D eye = ScreenToWorldPoint(pos) + QVector3D(0, RollBox::Height, 0);
-    for (const float slack : {1.0f, TouchSlack}) {
-        MyPhysicsDie* touched = nullptr;
-        float nearest = std::numeric_limits<float>::max();
-        for (MyPhysicsDie* die : board->PhysicsDice) {
-            const auto distance = Box{die->GetPose(), DieHalfSize * slack}.DistanceAlong(eye, {0, -1, 0});
-            if (distance && *distance < nearest && !die->IsTravelling()) {
-                touched = die;
-                nearest = *distance;
-            }
+    MyPhysicsDie* touched = nullptr;
+    float nearest = std::numeric_limits<float>::max();
+    for (MyPhysicsDie* die : board->PhysicsDice) {
+        const auto distance = Box{die->GetPose(), DieHalfSize * slack}.DistanceAlong(eye, {0, -1, 0});
+        if (distance && *distance < nearest && !die->IsTravelling()) {
+            touched = die;
+            nearest = *distance;
         }
-        if (touched)
-            return touched;
     }
-    return nullptr;
+    return touched;
 }

@@ -68,8 +68,11 @@ Item {
         anchors.fill: parent
         visible: false
         // Once: the strips' buttons are fixed when they are made.
-        Component.onCompleted: controls = [menuCell, column.button_Throw, column.button_Take, column.button_Register,
-            row.button_Throw, row.button_Take, row.button_Register]
+        Component.onCompleted: {
+            controls = [menuCell, column.button_Throw, column.button_Take, column.button_Register, row.button_Throw,
+                row.button_Take, row.button_Register]
+            uncovered = [menuCell, column, row]
+        }
 
         // The 3D view is costly to make, and Qt's software renderer cannot show it.
         Loader {
