@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "game/BackKey.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "platform/files/UnsavedFiles.h"
 #include "platform/text/Translator.h"
@@ -30,6 +31,9 @@ QString Why(const UnsavedFiles::News& news) {
 }  // namespace
 
 void UnsavedNotice::TellNews() {
+    // A tour lies over every dialog, so the news waits until it ends.
+    if (BackKey::Current().insteadOfQuitting)
+        return;
     std::vector<UnsavedFiles::News> news = UnsavedFiles::Current().TakeNews();
     // What failed for the same cause is told in one sentence.
     QStringList paragraphs;

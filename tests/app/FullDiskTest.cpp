@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 
 #include "app/StorageDriver.h"
+#include "dice/board/GameController_DiceThrower.h"
 #include "game/end/GameController_EndGameModalPanel.h"
 #include "game/modes/ScoringMode.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "pad/Pad.h"
 #include "platform/scene/Stage.h"
+#include "settings-dialog/tutorials/GameController_DiceTutorial.h"
 #include "storage/saves/BackupRestore.h"
 #include "storage/saves/LoadedGameInfo.h"
 #include "storage/statistics/Statistics.h"
@@ -162,6 +164,20 @@ TEST(FullDisk, SettingsAndTheLoadedGameAreNamedAndWrittenAgainWhenTheyCanBe) {
         pad.Restart();
         expectKept(pad);
     }
+}
+
+TEST(FullDisk, IsToldOnceTheDiceTourHasEndedWhichWouldHideIt) {
+    Pad pad(eGameType::Yatzy, 2);
+    FullDisk disk(pad, FileError::eCause::Full, [](const QString& name) { return name == Yatzy_Settings::FileName; });
+    GameController_DiceTutorial::Instance()->StartTutorial();
+    pad.Frame();
+    ASSERT_TRUE(GameController_DiceThrower::Instance()->TutorialRunning);
+    EXPECT_FALSE(GameController_GenericConfirmationModalPanel::Existing() &&
+                 GameController_GenericConfirmationModalPanel::Existing()->IsOpen());
+    pad.Key(Qt::Key_Escape);
+    EXPECT_FALSE(GameController_DiceThrower::Instance()->TutorialRunning) << "Escape ends the tour";
+    EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate("SaveFailed_Settings").toStdString()));
+    disk.ExpectOnlyFailedWrites();
 }
 
 }  // namespace
