@@ -85,7 +85,7 @@ TEST(FullDisk, AnEntryIsToldOnceAndReachesTheFolderAtTheNextChangeOrAtClosing) {
         {"Escape",
          [](Pad& pad) {
              pad.Key(Qt::Key_Escape);
-             pad.Frame();
+             EXPECT_TRUE(pad.device.hasQuit) << "with nothing open, Escape quits";
          }},
         {"window", CloseWindow},
     };
