@@ -5,6 +5,7 @@
 #include "dice/board/GameController_DiceThrower.h"
 #include "game/BackKey.h"
 #include "game/GameRouter.h"
+#include "game/UnsavedNotice.h"
 #include "game/history/History.h"
 #include "game/menu/GameController_Menu.h"
 #include "game/menu/Questions.h"
@@ -15,6 +16,9 @@
 #include "look/help/GameController_HelpModalPanel.h"
 #include "look/popups/Overlays.h"
 #include "look/skins/ActiveSkin.h"
+#include "platform/files/UnsavedFiles.h"
+#include "platform/scene/Stage.h"
+#include "rules/SaveTopics.h"
 #include "rules/settings/Yatzy_Settings.h"
 #include "storage/dialogs/SavedGameActions.h"
 #include "storage/migration/GameData.h"
@@ -44,6 +48,7 @@ void GameController_Game::Awake() {
         for (GameController_ColumnOnScreen* column : ColumnsOnScreen)
             column->name->endEdit();
     });
+    On(&Scene::Current().Screen(), &Stage::Closing, &GameController_Game::SaveWhatIsUnsaved);
     On(BackupRestore::News(), &BackupNews::GameFilesWanted, [this] {
         // While a reload is due, the files are ahead of the scores in memory.
         if (!GameTypeChanged)
@@ -113,6 +118,7 @@ void GameController_Game::Button_NewGameOrUndo_Click() {
 void GameController_Game::Update() {
     CheckBackKey();
     HandleChanges();
+    UnsavedNotice::TellNews();
 }
 
 void GameController_Game::HandleChanges() {
@@ -148,8 +154,16 @@ void GameController_Game::CheckBackKey() {
     // A copy, since a tutorial that stops gives the key back.
     if (const std::function<void()> stopTutorial = BackKey::Current().insteadOfQuitting)
         return stopTutorial();
+    SaveWhatIsUnsaved();
     Guarded("VelmorrinV2: GameController_Game.Update Application.Quit exception ({0})",
             [] { Scene::Current().Hardware().Quit(); });
+}
+
+void GameController_Game::SaveWhatIsUnsaved() {
+    // While a reload is due, the files are ahead of the scores in memory.
+    if (UnsavedFiles::Current().IsUnsaved(SaveTopic::Scores) && !GameTypeChanged)
+        ScoringMode::Current().SaveIfDirty();
+    UnsavedFiles::Current().Retry();
 }
 
 void GameController_Game::CheckGameTypeChanged() {

@@ -89,6 +89,8 @@ signals:
 private:
     void GetUserDataToMemory();
     void CheckBackKey();
+    /// Writes again what could not be saved, as the app closes.
+    void SaveWhatIsUnsaved();
     void CheckGameTypeChanged();
     void CheckActivePlayerChanged();
     void ShowMenuIcon();

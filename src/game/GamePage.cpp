@@ -3,6 +3,7 @@
 #include "game/modes/ScoringMode.h"
 #include "look/skins/ActiveSkin.h"
 #include "look/skins/SkinHelper.h"
+#include "platform/files/UnsavedFiles.h"
 #include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
 
@@ -29,6 +30,8 @@ void GameController_Game::CheckPageChanged() {
         // The marks are on the cells, and the player or the rows may have moved.
         if (GetThrowResult::ShowSuggestions())
             ScoringMode::Current().ShowSuggestions();
+        // The scores have just been saved; what else is still unsaved is written again at every change.
+        UnsavedFiles::Current().Retry();
     });
     ItemsToAnimate.clear();
     PageChanged = false;

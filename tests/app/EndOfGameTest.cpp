@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+
 #include "app/StorageDriver.h"
 #include "game/end/EndGameData.h"
 #include "game/end/Fireworks.h"
 #include "game/end/GameController_EndGameModalPanel.h"
+#include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "pad/Pad.h"
 #include "pad/RecordingRouter.h"
 #include "platform/scene/Deferred.h"
+#include "platform/scene/Stage.h"
 #include "storage/saves/BackupRestore.h"
 #include "storage/statistics/Statistics.h"
 
@@ -175,6 +180,73 @@ TEST(EndOfGame, StatisticsThatCannotBeReadStayAndTakeTheGameOnceTheyCan) {
     EXPECT_FALSE(pad->Files().Exists(Statistics::WaitingFileName));
     EXPECT_EQ(StoredStatistics(pad).size(), records);
     EXPECT_EQ(StoredStatistics(pad).back().Games, 2);
+}
+
+TEST(EndOfGame, StatisticsThatCannotBeWrittenAreToldAndTakeTheGameOnceThereIsRoom) {
+    struct Case {
+        const char* language;
+        const char* way;
+        std::function<void(Pad&)> makeUp;
+    };
+    const Case cases[]{
+        {"en", "new game",
+         [](Pad& pad) {
+             pad.TapUndoButton();
+             pad.Press("Button_Yes");
+         }},
+        {"sv", "Escape",
+         [](Pad& pad) {
+             pad.Key(Qt::Key_Escape);
+             pad.Frame();
+         }},
+        {"de", "window",
+         [](Pad& pad) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(&pad->Screen(), &close);
+         }},
+    };
+    for (const auto& [language, way, makeUp] : cases) {
+        SCOPED_TRACE(way);
+        Pad pad(eGameType::Yatzy, 2);
+        pad->Texts().SetLanguage(language);
+        Seat(pad, {"Ada", "Bo"});
+        pad.FillSheet(1);
+        bool isFull = true;
+        pad->Files().BeforeOperation = [&](DataFolder::eOperation operation, const QString& name) {
+            if (isFull && operation == DataFolder::eOperation::Write)
+                throw FileError("Cannot write [" + name.toStdString() + "]: No space left on device",
+                                FileError::eCause::Full);
+        };
+        pad.FillSheet();
+        ASSERT_TRUE(pad.Named("end of game"));
+        EXPECT_EQ(GameController_EndGameModalPanel::Instance()->allTimeHighText->Text(),
+                  Translate("Statistics_Unsaved"));
+        const auto& notice = *GameController_GenericConfirmationModalPanel::Instance();
+        ASSERT_TRUE(notice.IsOpen());
+        EXPECT_EQ(notice.messageText->Text(),
+                  Fill(Translate("SaveFailed_Text"),
+                       {{"_WHAT_", Translate("SaveFailed_Scores") + Translate("SaveFailed_And") +
+                                       Translate("SaveFailed_Statistics")}}) +
+                      ' ' + Translate("SaveFailed_Full"));
+        for (const QSize size : {Pad::Landscape, Pad::Portrait}) {
+            pad.Resize(size);
+            EXPECT_THAT(pad.BadTexts(), IsEmpty()) << language << ' ' << size.width();
+            pad.Photograph(Format("{0}-unsaved-{1}", size.width(), language));
+        }
+        pad.Press("Button_OK");
+        pad.Tap(pad.Named("close"));
+        EXPECT_FALSE(pad->Files().Exists(Statistics::FileName));
+        pad.errors.clear();
+
+        isFull = false;
+        makeUp(pad);
+        EXPECT_THAT(pad.errors, IsEmpty());
+        for (int run = 0; run < 2; ++run, pad.Restart()) {
+            const std::vector<UserResult> stored = StoredStatistics(pad);
+            ASSERT_EQ(stored.size(), 2U);
+            EXPECT_EQ(stored[0].Games + stored[1].Games, 2) << "each player's game, counted once";
+        }
+    }
 }
 
 TEST(EndOfGame, AJoinedDeviceWaitsForTheHostsRecordAndShowsJustThat) {

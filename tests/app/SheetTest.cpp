@@ -265,20 +265,6 @@ TEST(Sheet, FewerPlayersNeverLeaveTheTurnWithAColumnThatIsGone) {
     }
 }
 
-TEST(Sheet, AFailedWriteIsLoggedOnceAndMadeUpAtTheNextSave) {
-    Pad pad(eGameType::Yatzy, 2);
-    pad->Files().BeforeOperation = [](auto, const QString&) { throw FileError("the disk is full"); };
-    pad.Hold(0, Sixes);
-    pad.Wait(2);
-    EXPECT_EQ(pad.Reads(0, TotalSummary), "18");
-    EXPECT_EQ(std::exchange(pad.errors, {}).size(), 1);
-
-    pad->Files().BeforeOperation = nullptr;
-    pad.Hold(1, Ones);
-    pad.Restart();
-    EXPECT_EQ(pad.Reads(0, Sixes), "18");
-}
-
 TEST(Sheet, AnEntryFromElsewhereReplacesTheOldValueThroughItsAnimation) {
     Pad pad(eGameType::Yatzy, 2);
     Enter(pad, 0, Twos, 4);

@@ -1,5 +1,7 @@
 #include "game/end/EndGameData.h"
 
+#include "platform/files/UnsavedFiles.h"
+#include "rules/SaveTopics.h"
 #include "rules/settings/Yatzy_Settings.h"
 #include "storage/statistics/RecordNames.h"
 #include "storage/statistics/Statistics.h"
@@ -17,5 +19,8 @@ EndGameData EndGameData::OfGame(const std::vector<ResultListItem>& results) {
     // Without the file's records every count would be wrong, so the tables give way to a word on why.
     if (!Statistics::Instance()->IsRead())
         return {results, {}, {}, Translate("Statistics_Unreadable")};
-    return {results, VersusItem::OfGame(results), HighscoreItem::OfGame(results), GetAllTimeHighText()};
+    // The tables count the game already, but until the file holds it they must not read as if it were kept.
+    const bool isSaved = !UnsavedFiles::Current().IsUnsaved(SaveTopic::Statistics);
+    return {results, VersusItem::OfGame(results), HighscoreItem::OfGame(results),
+            isSaved ? GetAllTimeHighText() : Translate("Statistics_Unsaved")};
 }

@@ -2,6 +2,7 @@
 
 #include "game/GameController_Game.h"
 #include "game/sheet/ActiveMarkers.h"
+#include "platform/files/UnsavedFiles.h"
 #include "rules/Limits.h"
 #include "rules/settings/Yatzy_Settings.h"
 
@@ -58,10 +59,12 @@ void GameController_Sheet::Clear() {
 
 void GameController_Sheet::SaveIfDirty() {
     for (InMemory_Sheet& sheet : userSheetsInMemory) {
+        const QString file = OnDisk_Sheet::FileName(sheet.Index());
         // A slot without a player needs no file, but one that it has must not keep the scores of an old game.
-        const bool needsFile = Columns()[sheet.Index()]->HasPlayer() ||
-                               Scene::Current().Files().Exists(OnDisk_Sheet::FileName(sheet.Index()));
-        if (needsFile && sheet.ShouldBeSavedToDisk() && sheet.Save())
+        const bool needsFile = Columns()[sheet.Index()]->HasPlayer() || Scene::Current().Files().Exists(file);
+        if (!needsFile || !sheet.ShouldBeSavedToDisk())
+            UnsavedFiles::Current().Saved(file);
+        else if (sheet.Save())
             sheet.ResetAllDirtyFlags();
     }
 }

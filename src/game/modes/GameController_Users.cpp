@@ -3,7 +3,9 @@
 #include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/sheet/ActiveMarkers.h"
+#include "platform/files/UnsavedFiles.h"
 #include "rules/Limits.h"
+#include "rules/SaveTopics.h"
 #include "rules/settings/Yatzy_Settings.h"
 
 namespace {
@@ -91,13 +93,17 @@ void GameController_Users::Clear() {
 
 void GameController_Users::SaveIfDirty() {
     Log::Line("VelmorrinV2: GameController_User.SaveUsersIfDirty ");
+    UnsavedFiles& unsaved = UnsavedFiles::Current();
     for (InMemory_Column& column : columnsInMemory) {
+        const QString file = OnDisk_Column::FileName(column.Index());
         // A slot without a player needs no file, unless a player who left it is to come back with their scores. One
         // that it has must not keep the scores of an old game.
-        const bool needsFile = OnScreen(column.Index()).HasPlayer() || column.HasEntries() ||
-                               Scene::Current().Files().Exists(OnDisk_Column::FileName(column.Index()));
-        if (needsFile &&
-            Guarded("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", [&] { column.SaveIfDirty(); }))
+        const bool needsFile =
+            OnScreen(column.Index()).HasPlayer() || column.HasEntries() || Scene::Current().Files().Exists(file);
+        if (!needsFile)
+            unsaved.Saved(file);
+        else if (unsaved.Save("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", SaveTopic::Scores,
+                              file, [&] { column.SaveIfDirty(); }))
             column.ResetAllDiskDSaveFlags();
     }
 }

@@ -4,14 +4,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <utility>
 
 #include "platform/text/Log.h"
 
 namespace {
 
+FileError::eCause CauseOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return FileError::eCause::Full;
+    case EACCES:
+    case EPERM:
+    case EROFS: return FileError::eCause::Denied;
+    default: return FileError::eCause::Other;
+    }
+}
+
+/// Called straight after the failure, while `errno` still tells its cause.
 [[noreturn]] void Fail(const QString& action, const QString& path, const QString& reason) {
-    throw FileError(QString("Cannot %1 [%2]: %3").arg(action, path, reason).toStdString());
+    const FileError::eCause cause = CauseOf(errno);
+    throw FileError(QString("Cannot %1 [%2]: %3").arg(action, path, reason).toStdString(), cause);
 }
 
 bool Holds(const QString& path, const QByteArray& bytes) {

@@ -14,7 +14,15 @@
 /// A file operation that failed; the text names the file and the reason.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// The causes that a user can do something about.
+    enum class eCause { Other, Full, Denied };
+
+    explicit FileError(const std::string& what, eCause cause = eCause::Other)
+        : std::runtime_error(what), cause(cause) {}
+    eCause Cause() const { return cause; }
+
+private:
+    eCause cause;
 };
 
 /// The one place through which data files are read and written, by plain file name. Failures throw `FileError`.

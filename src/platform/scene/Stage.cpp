@@ -77,6 +77,7 @@ bool Stage::event(QEvent* event) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd: ReportPointer(*static_cast<QPointerEvent*>(event)); break;
+    case QEvent::Close: emit Closing(); break;
     case QEvent::TouchCancel:
         if (std::exchange(pointer, std::nullopt))
             emit PointerCancelled();

@@ -37,6 +37,8 @@ signals:
     /// The system's back key, or Escape, which no item took. On a desktop Escape first dismisses what lies in front.
     void BackKeyPressed(bool isEscape);
     void FocusChanged(bool hasFocus);
+    /// The user closes the window, which ends the app.
+    void Closing();
 
     /// The first finger or the primary mouse button, wherever it is and whichever item takes it. Positions are in
     /// window pixels from the top left; `Root()->mapFromScene` gives design units. Each comes before the item's own.

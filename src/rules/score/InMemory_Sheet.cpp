@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/files/DataFolder.h"
+#include "platform/files/UnsavedFiles.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Log.h"
 #include "rules/Limits.h"
+#include "rules/SaveTopics.h"
 #include "rules/settings/Yatzy_Settings.h"
 
 namespace {
@@ -92,7 +94,8 @@ bool InMemory_Sheet::Save() const {
     DataFolder& files = Scene::Current().Files();
     const QString file = OnDisk_Sheet::FileName(index);
     Log::Line("VelmorrinV2: InMemory_Sheet.Save [{1}], [{0}]", files.PathOf(file), index);
-    return Guarded("VelmorrinV2: InMemory_Sheet.Save Exception, {0}", [&] { files.Store(file, GetOnDiskSheet()); });
+    return UnsavedFiles::Current().Save("VelmorrinV2: InMemory_Sheet.Save Exception, {0}", SaveTopic::Scores, file,
+                                        [&] { files.Store(file, GetOnDiskSheet()); });
 }
 
 void InMemory_Sheet::SaveIfDirty() const {

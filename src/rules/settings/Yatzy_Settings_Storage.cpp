@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 
 #include "platform/files/DataFolder.h"
+#include "platform/files/UnsavedFiles.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Log.h"
 #include "rules/GameState.h"
 #include "rules/Limits.h"
+#include "rules/SaveTopics.h"
 #include "rules/settings/SettingsStream.h"
 
 bool Yatzy_Settings::Load() {
@@ -84,8 +86,16 @@ void Yatzy_Settings::SetDefaultValues() {
 
 void Yatzy_Settings::Save(bool SetChangedFlag) {
     Log::Line("VelmorrinV2: Yatzy_Settings.Save");
+    // Until it is written, the file is written again at every change, in full, as it is then.
+    const auto retry = [] {
+        if (Yatzy_Settings* settings = Existing())
+            settings->Save(false);
+    };
+    if (!UnsavedFiles::Current().Save(
+            "VelmorrinV2: Yatzy_Settings.Save exception: {0}", SaveTopic::Settings, FileName,
+            [&] { Scene::Current().Files().Store(FileName, data); }, retry))
+        return;
     Guarded("VelmorrinV2: Yatzy_Settings.Save exception: {0}", [&] {
-        Scene::Current().Files().Store(FileName, data);
         emit Saved();
         if (SetChangedFlag) {
             GameState::Instance()->SettingsChanged = true;

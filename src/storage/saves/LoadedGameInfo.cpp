@@ -1,7 +1,9 @@
 #include "storage/saves/LoadedGameInfo.h"
 
+#include "platform/files/UnsavedFiles.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Log.h"
+#include "rules/SaveTopics.h"
 
 void LoadedGameInfo::SetName(const QString& displayName) {
     DisplayName = displayName;
@@ -37,11 +39,20 @@ void LoadedGameInfo::Load() {
 
 void LoadedGameInfo::Save() const {
     Log::Line("VelmorrinV2:LoadedGameInfo.Save");
-    Guarded("VelmorrinV2:LoadedGameInfo.Save Exception: {0}",
-            [this] { Scene::Current().Files().Store(FileName, *this); });
+    UnsavedFiles::Current().Save(
+        "VelmorrinV2:LoadedGameInfo.Save Exception: {0}", SaveTopic::LoadedGame, FileName,
+        [this] { Scene::Current().Files().Store(FileName, *this); }, Retry);
 }
 
 void LoadedGameInfo::Remove() {
     Log::Line("VelmorrinV2:LoadedGameInfo.Remove");
-    Guarded("VelmorrinV2:LoadedGameInfo.Remove Exception: {0}", [] { Scene::Current().Files().Delete(FileName); });
+    UnsavedFiles::Current().Save(
+        "VelmorrinV2:LoadedGameInfo.Remove Exception: {0}", SaveTopic::LoadedGame, FileName,
+        [] { Scene::Current().Files().Delete(FileName); }, Retry);
+}
+
+/// The marker in memory is the scene's, and its file follows it as it is by then.
+void LoadedGameInfo::Retry() {
+    const LoadedGameInfo& marker = Scene::Current().Static<LoadedGameInfo>();
+    IsBlank(marker.DisplayName) ? Remove() : marker.Save();
 }

@@ -5,7 +5,8 @@
 #include "platform/nrbf/Nrbf.h"
 
 /// Remembers, across restarts, which saved game the current game came from and whether it has changed since.
-/// A file that cannot be read or written is logged and nothing more: the marker in memory holds.
+/// A file that cannot be read is logged and nothing more: the marker in memory holds. One that cannot be written is
+/// written again at every change until it can.
 struct LoadedGameInfo {
     static inline const QString FileName = QStringLiteral("LoadedGame.dat");
 
@@ -26,4 +27,5 @@ struct LoadedGameInfo {
 private:
     void Save() const;
     static void Remove();
+    static void Retry();
 };

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/files/UnsavedFiles.h"
+#include "rules/SaveTopics.h"
 #include "rules/settings/Yatzy_Settings.h"
 
 namespace {
@@ -146,6 +148,7 @@ void Statistics::ClearStatistics() {
     for (const QString& name : {FileName, WaitingFileName}) {
         try {
             Files().Delete(name);
+            UnsavedFiles::Current().Saved(name);
         } catch (const FileError&) {
             // The next recorded game overwrites the file, and its save takes the waiting file away.
         }
@@ -211,8 +214,14 @@ void Statistics::Load() {
 
 void Statistics::Save() {
     Log::Line("VelmorrinV2: Statistics.Save");
-    const bool isSaved =
-        Guarded("VelmorrinV2: Statistics.Save exception: {0}", [this] { Files().Store(FileName, Results); });
+    // Until it is written, the file is written again at every change, with all that has been counted by then.
+    const auto retry = [] {
+        if (Statistics* store = Singleton<Statistics>::Existing(); store && store->isLoaded)
+            store->Save();
+    };
+    const bool isSaved = UnsavedFiles::Current().Save(
+        "VelmorrinV2: Statistics.Save exception: {0}", SaveTopic::Statistics, FileName,
+        [this] { Files().Store(FileName, Results); }, retry);
     if (isSaved && isWaitingFileMerged)
         isWaitingFileMerged = !DropWaitingFile();
     Log::Line("VelmorrinV2: Statistics.Save.End");
@@ -221,8 +230,21 @@ void Statistics::Save() {
 /// Keeps the game for the file, in memory and, so that it outlasts the app, in the waiting file.
 void Statistics::Wait(const std::vector<ResultListItem>& game, eGameType type) {
     Count(waiting, game, type);
+    StoreWaiting();
+}
+
+void Statistics::StoreWaiting() {
+    const auto retry = [] {
+        Statistics* store = Singleton<Statistics>::Existing();
+        if (store && !store->waiting.empty())
+            store->StoreWaiting();
+        else  // its games have gone into the records, which are saved on their own
+            UnsavedFiles::Current().Saved(WaitingFileName);
+    };
     if (TakeWaitingFile())
-        Guarded(WaitingFailure, [this] { Files().Store(WaitingFileName, waiting); });
+        UnsavedFiles::Current().Save(
+            WaitingFailure, SaveTopic::Statistics, WaitingFileName, [this] { Files().Store(WaitingFileName, waiting); },
+            retry);
 }
 
 /// Whether `waiting` now holds all that the waiting file holds. One whose bytes do not decode is set aside.

@@ -56,6 +56,7 @@ private:
     void Load();
     void Save();
     void Wait(const std::vector<ResultListItem>& game, eGameType type);
+    void StoreWaiting();
     bool TakeWaitingFile();
     bool TakeWaitingGames();
     bool MergeWaiting();

@@ -63,5 +63,16 @@ Dazu braucht die App deine Erlaubnis, auf den Speicher des Geräts zuzugreifen. 
 Diese Frage erscheint nur dieses eine Mal.</translation></message>
     <message id="Statistics_NoName"><source></source><translation>Ohne Namen</translation></message>
     <message id="Statistics_Unreadable"><source></source><translation>Die Statistik konnte gerade nicht gelesen werden. Spiele, die inzwischen enden, bleiben erhalten und werden hinzugefügt, sobald sie sich wieder lesen lässt.</translation></message>
+    <message id="SaveFailed_Header"><source></source><translation>Nicht gespeichert</translation></message>
+    <message id="SaveFailed_Text"><source></source><translation>Die App konnte _WHAT_ nicht speichern.</translation></message>
+    <message id="SaveFailed_Scores"><source></source><translation>die Punkte</translation></message>
+    <message id="SaveFailed_Settings"><source></source><translation>die Einstellungen</translation></message>
+    <message id="SaveFailed_Statistics"><source></source><translation>die Statistik</translation></message>
+    <message id="SaveFailed_LoadedGame"><source></source><translation>den Namen des geladenen Spiels</translation></message>
+    <message id="SaveFailed_And"><source></source><translation> und </translation></message>
+    <message id="SaveFailed_Full"><source></source><translation>Der Datenträger ist voll. Sobald wieder Platz ist, wird alles bei der nächsten Änderung gespeichert oder wenn die App geschlossen wird.</translation></message>
+    <message id="SaveFailed_Denied"><source></source><translation>Die App darf nicht in ihren Ordner schreiben. Sobald sie es darf, wird alles bei der nächsten Änderung gespeichert oder wenn die App geschlossen wird.</translation></message>
+    <message id="SaveFailed_Other"><source></source><translation>Das System meldet: „_REASON_“. Bei der nächsten Änderung und beim Schließen der App wird es erneut versucht.</translation></message>
+    <message id="Statistics_Unsaved"><source></source><translation>Diese Statistik ist noch nicht gespeichert.</translation></message>
 </context>
 </TS>

@@ -63,5 +63,16 @@ To read them, the app needs your permission to access the device's storage. The 
 You will be asked only this once.</translation></message>
     <message id="Statistics_NoName"><source></source><translation>No name</translation></message>
     <message id="Statistics_Unreadable"><source></source><translation>The statistics could not be read just now. Games that end meanwhile are kept, and are added to them as soon as they can be read.</translation></message>
+    <message id="SaveFailed_Header"><source></source><translation>Not saved</translation></message>
+    <message id="SaveFailed_Text"><source></source><translation>The app could not save _WHAT_.</translation></message>
+    <message id="SaveFailed_Scores"><source></source><translation>the scores</translation></message>
+    <message id="SaveFailed_Settings"><source></source><translation>the settings</translation></message>
+    <message id="SaveFailed_Statistics"><source></source><translation>the statistics</translation></message>
+    <message id="SaveFailed_LoadedGame"><source></source><translation>which saved game is loaded</translation></message>
+    <message id="SaveFailed_And"><source></source><translation> and </translation></message>
+    <message id="SaveFailed_Full"><source></source><translation>The disk is full. Once there is room, all of it is saved at the next change, or when the app is closed.</translation></message>
+    <message id="SaveFailed_Denied"><source></source><translation>The app may not write to its folder. Once it may, all of it is saved at the next change, or when the app is closed.</translation></message>
+    <message id="SaveFailed_Other"><source></source><translation>The system says: “_REASON_”. It is tried again at the next change, and when the app is closed.</translation></message>
+    <message id="Statistics_Unsaved"><source></source><translation>These statistics are not saved yet.</translation></message>
 </context>
 </TS>

@@ -63,5 +63,16 @@ För att läsa dem behöver appen din tillåtelse att komma åt enhetens lagring
 Frågan ställs bara den här gången.</translation></message>
     <message id="Statistics_NoName"><source></source><translation>Namnlös</translation></message>
     <message id="Statistics_Unreadable"><source></source><translation>Statistiken kunde inte läsas just nu. Spel som avslutas under tiden sparas och läggs till så snart den går att läsa.</translation></message>
+    <message id="SaveFailed_Header"><source></source><translation>Inte sparat</translation></message>
+    <message id="SaveFailed_Text"><source></source><translation>Appen kunde inte spara _WHAT_.</translation></message>
+    <message id="SaveFailed_Scores"><source></source><translation>poängen</translation></message>
+    <message id="SaveFailed_Settings"><source></source><translation>inställningarna</translation></message>
+    <message id="SaveFailed_Statistics"><source></source><translation>statistiken</translation></message>
+    <message id="SaveFailed_LoadedGame"><source></source><translation>vilket sparat spel som är laddat</translation></message>
+    <message id="SaveFailed_And"><source></source><translation> och </translation></message>
+    <message id="SaveFailed_Full"><source></source><translation>Disken är full. När det finns plats sparas allt vid nästa ändring, eller när appen stängs.</translation></message>
+    <message id="SaveFailed_Denied"><source></source><translation>Appen får inte skriva i sin mapp. När den får det sparas allt vid nästa ändring, eller när appen stängs.</translation></message>
+    <message id="SaveFailed_Other"><source></source><translation>Systemet säger: ”_REASON_”. Ett nytt försök görs vid nästa ändring och när appen stängs.</translation></message>
+    <message id="Statistics_Unsaved"><source></source><translation>Den här statistiken är inte sparad än.</translation></message>
 </context>
 </TS>

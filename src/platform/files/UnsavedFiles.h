@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/DataFolder.h"
+#include "platform/text/Log.h"
+
+/// The data files whose last write failed. What they keep is grouped by topic, so that the user hears once that a
+/// topic cannot be saved, however often its files are tried, and hears it again only after they were all saved since.
+class UnsavedFiles {
+public:
+    /// A topic that has just begun to fail.
+    struct News {
+        QString topic;
+        FileError::eCause cause;
+        /// The system's words, for a cause that has no name of its own.
+        QString reason;
+    };
+
+    static UnsavedFiles& Current();
+
+    /// Runs `save` as `Guarded` does, and notes whether the file was written. `retry` writes the file again; without
+    /// one, its owner does so at its next save.
+    template <class Work>
+    bool Save(std::string_view pattern, const QString& topic, const QString& name, Work&& save,
+              std::function<void()> retry = {}) {
+        try {
+            save();
+        } catch (const std::exception& error) {
+            Log::Error(pattern, error.what());
+            Failed(topic, name, error, std::move(retry));
+            return false;
+        }
+        Saved(name);
+        return true;
+    }
+
+    void Failed(const QString& topic, const QString& name, const std::exception& error,
+                std::function<void()> retry = {});
+    /// Also when the file no longer needs to be written.
+    void Saved(const QString& name);
+
+    bool IsUnsaved(const QString& topic) const;
+    /// Writes again the files that have a retry.
+    void Retry();
+    /// The topics that have begun to fail since the last call, each once.
+    std::vector<News> TakeNews();
+
+private:
+    struct Unsaved {
+        QString topic;
+        std::function<void()> retry;
+    };
+
+    std::map<QString, Unsaved> files;
+    std::vector<News> news;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+/// What the data files keep, as the user is told when they cannot be saved.
+namespace SaveTopic {
+
+inline const QString Scores = QStringLiteral("Scores");
+inline const QString Settings = QStringLiteral("Settings");
+inline const QString Statistics = QStringLiteral("Statistics");
+inline const QString LoadedGame = QStringLiteral("LoadedGame");
+
+}  // namespace SaveTopic
