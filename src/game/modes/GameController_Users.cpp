@@ -91,14 +91,21 @@ void GameController_Users::Clear() {
 
 void GameController_Users::SaveIfDirty() {
     Log::Line("VelmorrinV2: GameController_User.SaveUsersIfDirty ");
-    for (InMemory_Column& column : columnsInMemory) {
-        // A slot without a player needs no file, but one that it has must not keep the scores of an old game.
-        const bool needsFile = OnScreen(column.Index()).HasPlayer() ||
-                               Scene::Current().Files().Exists(OnDisk_Column::FileName(column.Index()));
-        if (needsFile &&
-            Guarded("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", [&] { column.SaveIfDirty(); }))
-            column.ResetAllDiskDSaveFlags();
-    }
+    DataFolder& files = Scene::Current().Files();
+    // All changed columns in one step: a new game, or players who swap places, are never half written.
+    Guarded("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", [&] {
+        DataFolder::Step step(files);
+        for (InMemory_Column& column : columnsInMemory) {
+            // A slot without a player needs no file, but one that it has must not keep the scores of an old game.
+            const bool needsFile =
+                OnScreen(column.Index()).HasPlayer() || files.Exists(OnDisk_Column::FileName(column.Index()));
+            if (!needsFile)
+                continue;
+            column.SaveIfDirty();
+            files.WhenWritten([&column] { column.ResetAllDiskDSaveFlags(); });
+        }
+        step.Commit();
+    });
 }
 
 bool GameController_Users::CheckGameEnded() {
