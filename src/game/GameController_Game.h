@@ -96,6 +96,7 @@ private:
     void Button_NewGameOrUndo_Click();
 
     void CheckPageChanged();
+    void RedrawAndSave();
     void SetNumberOfUsers();
     void ApplySkin();
     void ApplyBackground();

@@ -102,13 +102,6 @@ void Merge(std::vector<UserResult>& records, const std::vector<UserResult>& game
     }
 }
 
-/// Games counted twice are as wrong as games lost, so once the file holds them, the waiting file goes, or at least its
-/// games do.
-bool DropWaitingFile() {
-    return Guarded(WaitingFailure, [] { Files().Delete(Statistics::WaitingFileName); }) ||
-           Guarded(WaitingFailure, [] { Files().Store(Statistics::WaitingFileName, std::vector<UserResult>()); });
-}
-
 /// Records from before averages were kept start theirs from the high score.
 void StartMissingAverages(std::vector<UserResult>& records) {
     for (UserResult& record : records) {
@@ -143,12 +136,14 @@ void Statistics::AddResults(const std::vector<ResultListItem>& ListItems) {
 }
 
 void Statistics::ClearStatistics() {
-    for (const QString& name : {FileName, WaitingFileName}) {
-        try {
-            Files().Delete(name);
-        } catch (const FileError&) {
-            // The next recorded game overwrites the file, and its save takes the waiting file away.
-        }
+    try {
+        // Together, or the waiting games would come back into cleared statistics.
+        DataFolder::Step step(Files());
+        Files().Delete(FileName);
+        Files().Delete(WaitingFileName);
+        step.Commit();
+    } catch (const FileError&) {
+        // The next recorded game overwrites the file, and its save takes the waiting file away.
     }
     Results.clear();
     waiting.clear();
@@ -209,12 +204,27 @@ void Statistics::Load() {
         Save();
 }
 
+void Statistics::SaveIfUnsaved() {
+    if (isUnsaved)
+        Save();
+}
+
 void Statistics::Save() {
     Log::Line("VelmorrinV2: Statistics.Save");
-    const bool isSaved =
-        Guarded("VelmorrinV2: Statistics.Save exception: {0}", [this] { Files().Store(FileName, Results); });
-    if (isSaved && isWaitingFileMerged)
-        isWaitingFileMerged = !DropWaitingFile();
+    isUnsaved = true;
+    // The records and the end of the waiting file in one step: no game is counted twice.
+    Guarded("VelmorrinV2: Statistics.Save exception: {0}", [this] {
+        DataFolder::Step step(Files());
+        Files().Store(FileName, Results);
+        const bool dropsWaitingFile = isWaitingFileMerged;
+        if (dropsWaitingFile)
+            Files().Delete(WaitingFileName);
+        Files().WhenWritten([this, dropsWaitingFile] {
+            isUnsaved = false;
+            isWaitingFileMerged &= !dropsWaitingFile;
+        });
+        step.Commit();
+    });
     Log::Line("VelmorrinV2: Statistics.Save.End");
 }
 
