@@ -185,7 +185,7 @@ void DataFolder::RescueIfUnreadable(const QString& name) {
         SetAside(name);
 }
 
-void DataFolder::Make(const QString& name, const std::optional<QByteArray>& bytes) {
+void DataFolder::Make(const QString& name, const std::optional<QByteArray>& bytes, bool isChanged) {
     RescueIfUnreadable(name);
     if (!bytes) {
         QFile file(Begin(eOperation::Delete, name));
@@ -194,7 +194,7 @@ void DataFolder::Make(const QString& name, const std::optional<QByteArray>& byte
         return;
     }
     QSaveFile file(Begin(eOperation::Write, name));
-    if (Holds(file.fileName(), *bytes))
+    if (!isChanged && Holds(file.fileName(), *bytes))
         return;
     if (!QDir().mkpath(path))
         Fail("write", file.fileName(), "its folder cannot be created");
@@ -230,8 +230,9 @@ void DataFolder::CommitStep() {
         return false;
     });
 
+    // Each of them is known to change, as the folder holds something else.
     if (changes.size() == 1) {
-        Make(changes.front().name, changes.front().bytes);
+        Make(changes.front().name, changes.front().bytes, true);
     } else if (changes.size() > 1) {
         std::vector<SingleFileBackup> journal;
         for (const Change& change : changes)
@@ -241,7 +242,7 @@ void DataFolder::CommitStep() {
         size_t made = 0;
         try {
             for (; made < changes.size(); ++made)
-                Make(changes[made].name, changes[made].bytes);
+                Make(changes[made].name, changes[made].bytes, true);
             Make(JournalName, std::nullopt);
             unfinished.clear();
         } catch (const FileError& error) {

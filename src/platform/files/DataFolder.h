@@ -118,7 +118,9 @@ private:
     QString Begin(eOperation operation, const QString& name) const;
     void RescueIfUnreadable(const QString& name);
 
-    void Make(const QString& name, const std::optional<QByteArray>& bytes);
+    /// Writes or deletes at once. A write is passed over when the file holds the bytes already, unless `isChanged`
+    /// says that it does not.
+    void Make(const QString& name, const std::optional<QByteArray>& bytes, bool isChanged = false);
     void Gather(const QString& name, std::optional<QByteArray> bytes);
     void CommitStep();
     /// The latest change to the file that is not in the folder yet, if any.
