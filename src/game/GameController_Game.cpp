@@ -23,6 +23,7 @@
 #include "storage/dialogs/SavedGameActions.h"
 #include "storage/migration/GameData.h"
 #include "storage/saves/BackupRestore.h"
+#include "storage/statistics/Statistics.h"
 
 namespace {
 
@@ -160,9 +161,16 @@ void GameController_Game::CheckBackKey() {
 }
 
 void GameController_Game::SaveWhatIsUnsaved() {
-    // While a reload is due, the files are ahead of the scores in memory.
-    if (UnsavedFiles::Current().IsUnsaved(SaveTopic::Scores) && !GameTypeChanged)
-        ScoringMode::Current().SaveIfDirty();
+    // The scores and the statistics in one step, as after an entry: a game that the folder holds as finished has been
+    // counted. While a reload is due, the files are ahead of the scores in memory.
+    Guarded("VelmorrinV2: GameController_Game.SaveWhatIsUnsaved exception: {0}", [this] {
+        DataFolder::Step step(Scene::Current().Files());
+        if (UnsavedFiles::Current().IsUnsaved(SaveTopic::Scores) && !GameTypeChanged)
+            ScoringMode::Current().SaveIfDirty();
+        if (Statistics* statistics = Singleton<Statistics>::Existing())
+            statistics->SaveIfUnsaved();
+        step.Commit();
+    });
     UnsavedFiles::Current().Retry();
 }
 

@@ -98,6 +98,7 @@ private:
     void Button_NewGameOrUndo_Click();
 
     void CheckPageChanged();
+    void RedrawAndSave();
     void SetNumberOfUsers();
     void ApplySkin();
     void ApplyBackground();

@@ -22,8 +22,15 @@ void GameController_Game::NewGameFromNetwork() {
 
 void GameController_Game::ClearGame() {
     StopAutoAdvance(false);
-    BackupRestore::Clear();
-    ScoringMode::Current().Clear();
+    {
+        // The marker of a loaded game goes with the scores of that game.
+        DataFolder::Step step(Scene::Current().Files());
+        BackupRestore::Clear();
+        ScoringMode::Current().Clear();
+        ScoringMode::Current().SaveIfDirty();
+        // Should it fail, the cleared scores are written again at the rebuild.
+        Guarded("VelmorrinV2:NewGame: Exception {0}", [&] { step.Commit(); });
+    }
     History::Clear();
     WinnerInfoDisplayed = false;
     CurrentForcedRow = 0;

@@ -6,6 +6,7 @@
 #include "platform/files/UnsavedFiles.h"
 #include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/statistics/Statistics.h"
 
 void GameController_Game::CheckPageChanged() {
     if (!PageChanged)
@@ -22,9 +23,7 @@ void GameController_Game::CheckPageChanged() {
             column->SetLargeText(settings->PersonalizedTextLarge());
         }
         Guarded("VelmorrinV2: GameController_Game.ApplySkin exception: {0}", [this] { ApplySkin(); });
-        ScoringMode::Current().Redraw();
-        if (CheckGameEnded())
-            GameEnded(ScoringMode::Current().Results());
+        RedrawAndSave();
         GameController_DiceThrower::Instance()->DiceConfigurationChanged();
         FindRowToUse();
         // The marks are on the cells, and the player or the rows may have moved.
@@ -36,6 +35,30 @@ void GameController_Game::CheckPageChanged() {
     ItemsToAnimate.clear();
     PageChanged = false;
     emit PageRebuilt();
+}
+
+void GameController_Game::RedrawAndSave() {
+    // The files that the redraw writes, and at the end of a game the statistics, change in one step: a game that the
+    // folder holds as finished has been counted. What was gathered is written even when something fails after it.
+    DataFolder::Step step(Scene::Current().Files());
+    const auto commit = [&step] {
+        Guarded(Yatzy_Settings::Instance()->IsSheet()
+                    ? "VelmorrinV2: InMemory_Sheet.Save Exception, {0}"
+                    : "VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}",
+                [&step] { step.Commit(); });
+    };
+    try {
+        ScoringMode::Current().Redraw();
+        if (CheckGameEnded())
+            GameEnded(ScoringMode::Current().Results());
+        // A game whose statistics did not reach the folder goes with the files that show it finished.
+        if (Statistics* statistics = Singleton<Statistics>::Existing())
+            statistics->SaveIfUnsaved();
+    } catch (...) {
+        commit();
+        throw;
+    }
+    commit();
 }
 
 void GameController_Game::SetNumberOfUsers() {

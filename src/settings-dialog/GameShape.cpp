@@ -70,8 +70,13 @@ void FollowSettings(Yatzy_Settings& settings) {
     if (index.has_value() == settings.PlayAgainstDevice_Active())
         return;
     index ? RemoveAIColumn(settings, *index) : AddAIColumn(settings);
-    Users().SaveIfDirty();
-    settings.Save(false);
+    // The columns and the settings that seat the computer change together.
+    Guarded("VelmorrinV2: Yatzy_Settings.Save exception: {0}", [&] {
+        DataFolder::Step step(Scene::Current().Files());
+        Users().SaveIfDirty();
+        settings.Save(false);
+        step.Commit();
+    });
     GameState::Instance()->NumberOfPlayersChanged = true;
 }
 

@@ -8,12 +8,16 @@
 #include "game/end/Fireworks.h"
 #include "game/end/GameController_EndGameModalPanel.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
+#include "pad/DicePad.h"
 #include "pad/Pad.h"
 #include "pad/RecordingRouter.h"
 #include "platform/scene/Deferred.h"
 #include "platform/scene/Stage.h"
+#include "rules/Limits.h"
 #include "storage/saves/BackupRestore.h"
 #include "storage/statistics/Statistics.h"
+
+#include <map>
 
 using enum eCellType;
 using testing::IsEmpty;
@@ -348,6 +352,51 @@ TEST(EndOfGame, ThePopupsOnTheWayThereFitInEveryLanguageAndOrientation) {
         pad.FillSheet();
         pad.Wait(players + 1.5);
         look("end");
+    }
+}
+
+/// Whatever moment the app stops at while the last entry is made, it is made with the game's statistics or not at
+/// all: the next start finds a finished game counted once, or an unfinished one not counted.
+TEST(EndOfGame, AStopAtAnyMomentLeavesTheGameCountedOrUnfinished) {
+    using Folder = std::map<QString, QByteArray>;
+    for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
+        SCOPED_TRACE(int(type));
+        DicePad pad(type, 1);
+        // The unused throws of the last roll are saved as the entry is made, and do not go ahead of it.
+        pad.Set([](Yatzy_Settings& settings) { settings.SetAllowSavedThrows(true); });
+        pad.FillSheet(1);
+        const int column = type == eGameType::Yatzy ? 0 : Limits::SheetColumns - 1;
+        ASSERT_EQ(pad.Reads(column, Yatzy), "");
+
+        std::vector<Folder> stops;
+        pad->Files().BeforeOperation = [&](DataFolder::eOperation, const QString&) {
+            Folder folder;
+            const DataFolder files(pad.Folder());
+            for (const QString& name : files.List("*"))
+                folder[name] = files.Read(name);
+            stops.push_back(folder);
+        };
+        pad.ThrowAndTake({6, 6, 6, 6, 6});
+        pad.Hold(column, Yatzy);
+        pad.Frame();
+        pad->Files().BeforeOperation = {};
+        ASSERT_TRUE(pad.Game().WinnerInfoDisplayed);
+        ASSERT_EQ(RecordedGames(), 1);
+        pad.Tap(pad.Named("close"));
+
+        int finished = 0;
+        for (const Folder& folder : stops) {
+            pad.Reset();
+            for (const QString& name : pad->Files().List("*"))
+                pad->Files().Delete(name);
+            for (const auto& [name, bytes] : folder)
+                pad->Files().Write(name, bytes);
+            pad.Restart();
+            finished += pad.Game().WinnerInfoDisplayed;
+            EXPECT_EQ(RecordedGames(), pad.Game().WinnerInfoDisplayed ? 1 : 0);
+        }
+        EXPECT_GT(finished, 0);
+        EXPECT_LT(finished, int(stops.size()));
     }
 }
 

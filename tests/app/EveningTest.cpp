@@ -67,19 +67,22 @@ private:
     std::optional<RawPeer> peer;
 };
 
+using Games = std::map<QString, int>;
+
 /// What the user may count on after a step of the evening. A game is each player's name and total.
 struct Keepsakes {
     QStringList ownGame;
     QStringList savedGame;  // the one named "Tonight"; empty until it has been saved
+    Games games;            // the finished games that each player has in the statistics
 };
 
-/// An evening of entering, saving, visits to a host, the dice tutorial, a start in the middle of a visit, loading and
-/// finishing, which can be played again with faults.
+/// An evening of entering, saving, a swap of players, visits to a host, the dice tutorial, a start in the middle of a
+/// visit, finished games, a new game and loading, which can be played again with faults.
 class Evening : public testing::Test {
 protected:
     /// A fuller table, of up to six, makes for more file operations and a longer test.
     const int Players = qEnvironmentVariable("VELMORRIN_EVENING_PLAYERS", "3").toInt();
-    static constexpr size_t Steps = 13;
+    static constexpr size_t Steps = 17;
     using Hook = std::function<void(DataFolder::eOperation, const QString& file)>;
 
     /// Leaves a game in progress, a saved game that lacks one entry, and statistics.
@@ -106,7 +109,7 @@ protected:
 
     /// Fills `history` with what could be counted on at the start and after each of the steps.
     void Play(const Hook& beforeOperation) {
-        history = {{preparedGame, {}}};
+        history = {{preparedGame, {}, {{"Old 0", 1}, {"Grandma", 1}}}};
         isStillParked = false;
         hook = beforeOperation;
         Step([&] { StartOn(prepared, beforeOperation); });
@@ -115,22 +118,32 @@ protected:
         Step([&] { Enter(Twos, 6); });
         Step([&] { Save(); });
         Step([&] { Enter(Threes, 9); });
+        Step([&] { pad.DragPlayer(0, Players - 1); });
         Step([&] { VisitHost(); });
         Step([&] { VisitHost(); });
         Step([&] { TryTheDiceTutorial(); });
         Step([&] { StopDuringAVisit(); });
         Step([&] { EndWhileStatisticsCannotBeRead(); });
+        Step([&] { pad.Game().NewGame(); });
+        Step([&] { Enter(Ones, 4); });
+        Step([&] { FinishTheGame(); });
         Step([&] { pad.Game().GameTypeChanged |= BackupRestore::RestoreGame("Last week", true, true); });
         Step([&] { Enter(Chance, 20); });
         pad->Files().BeforeOperation = {};
         pad.errors.clear();
     }
 
-    /// Starts the app on that folder, and expects each thing to be as it was either before or after a step.
+    /// Starts the app on that folder, and expects each thing to be as it was either before or after a step. The game
+    /// on the sheet and the statistics belong together: a game that shows as finished has been counted, once.
     void ExpectNothingLost(const Folder& folder, const Keepsakes& before, const Keepsakes& after) {
         StartOn(folder, {});
-        for (int player = 0; player < Players; ++player)
-            EXPECT_THAT(OnSheet().value(player), testing::AnyOf(before.ownGame[player], after.ownGame[player]));
+        const QStringList game = OnSheet();
+        const Games games = GamesOfAll(after.games);
+        EXPECT_THAT(game, testing::AnyOf(before.ownGame, after.ownGame));
+        EXPECT_THAT(games, testing::AnyOf(Over(before.games, after.games), after.games));
+        if (before.games != after.games && before.ownGame != after.ownGame) {
+            EXPECT_EQ(game == after.ownGame, games == after.games) << game.join(", ").toStdString();
+        }
 
         const bool hasSavedGame = BackupRestore::RestoreGame("Tonight", true, true);
         pad.Game().GameTypeChanged = true;
@@ -138,8 +151,6 @@ protected:
         EXPECT_THAT(hasSavedGame ? OnSheet() : QStringList(), testing::AnyOf(before.savedGame, after.savedGame));
         EXPECT_EQ(Snapshot()["Last week.vnbackup"], prepared["Last week.vnbackup"]);
 
-        EXPECT_EQ(GamesOf("Grandma"), 1);
-        EXPECT_THAT(GamesOf("Old 0"), testing::AnyOf(1, 2));
         EXPECT_THAT(std::exchange(pad.errors, {}), testing::IsEmpty());
     }
 
@@ -156,8 +167,23 @@ protected:
         return record ? record->Games : 0;
     }
 
+    /// What the statistics count for the players that `players` names.
+    static Games GamesOfAll(const Games& players) {
+        Games games;
+        for (const auto& [player, count] : players)
+            games[player] = GamesOf(player);
+        return games;
+    }
+
+    /// The counts of `games` for the players that `players` names, 0 for those who had finished none.
+    static Games Over(const Games& games, const Games& players) {
+        Games counts;
+        for (const auto& [player, count] : players)
+            counts[player] = games.contains(player) ? games.at(player) : 0;
+        return counts;
+    }
+
     std::vector<Keepsakes> history;
-    QStringList playersOfTheGameThatWaited;
 
 private:
     static QStringList OnSheet() {
@@ -183,10 +209,17 @@ private:
 
     void Step(const std::function<void()>& step) {
         now = history.back();
+        const bool wasFinished = pad.Game().WinnerInfoDisplayed;
         step();
         pad.Frame();
         if (!isStillParked)
             now.ownGame = OnSheet();
+        // A game that ends on the sheet, the user's own or not, counts once for each of its players, even while the
+        // statistics cannot take it yet.
+        if (!wasFinished && pad.Game().WinnerInfoDisplayed) {
+            for (const ResultListItem& result : ScoringMode::Current().Results())
+                ++now.games[result.Name];
+        }
         history.push_back(now);
     }
 
@@ -241,10 +274,13 @@ private:
         };
         pad.FillSheet();
         files.BeforeOperation = beforeOperation;
-        playersOfTheGameThatWaited.clear();
-        for (const ResultListItem& result : ScoringMode::Current().Results())
-            playersOfTheGameThatWaited << result.Name;
         EXPECT_TRUE(pad.Shows("Statistics_Unreadable"));
+        pad.Tap(pad.Named("close"));
+    }
+
+    void FinishTheGame() {
+        pad.FillSheet();
+        EXPECT_TRUE(pad.Shows("Winners_header_one") || pad.Shows("Winners_header_multiple"));
         pad.Tap(pad.Named("close"));
     }
 
@@ -304,6 +340,7 @@ TEST_F(Evening, NothingIsLostWhicheverFileOperationFails) {
     int operations = 0;
     Play([&](auto, auto) { ++operations; });
     ASSERT_EQ(GamesOf("Old 0"), 2);
+    ASSERT_EQ(history.back().games, GamesOfAll(history.back().games));
     RecordProperty("operations", operations);
 
     for (int failing = 1; failing <= operations; ++failing) {
@@ -318,8 +355,6 @@ TEST_F(Evening, NothingIsLostWhicheverFileOperationFails) {
         });
         // Only the very last entry has had no second chance to reach the disk.
         ExpectNothingLost(Snapshot(), history[failedInLastStep ? Steps - 1 : Steps], history[Steps]);
-        for (const QString& player : playersOfTheGameThatWaited)
-            EXPECT_EQ(GamesOf(player), 1) << player.toStdString();
     }
 }
 

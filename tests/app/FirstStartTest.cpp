@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/StorageDriver.h"
+#include "game/modes/ScoringMode.h"
+#include "platform/files/SingleFileBackup.h"
 #include "rules/Limits.h"
 #include "storage/migration/OlderFolder.h"
 #include "storage/statistics/Statistics.h"
@@ -104,6 +106,44 @@ TEST_F(FirstStart, WithEveryFileDamagedTheAppStartsAndLosesNoBytes) {
     for (const QString& name : names)
         EXPECT_TRUE(kept.contains(name)) << name.toStdString();
     pad.errors.clear();
+}
+
+/// A step that a stop cut short lies in its journal, whole or damaged, beside an older version's data.
+class InterruptedStart : public FirstStart {
+protected:
+    /// The files of a game of Ann's with 24 sixes, as a step would write them all.
+    std::vector<SingleFileBackup> Game() {
+        pad.Restart();
+        ScoringMode::Current().SetName(0, "Ann", false);
+        ScoringMode::Current().SetValue({.Column = 0, .type = eCellType::Sixes, .Value = 24});
+        pad.Frame();
+        std::vector<SingleFileBackup> files;
+        for (const QString& name : pad->Files().List("*")) {
+            files.push_back({name, true, pad->Files().Read(name)});
+            pad->Files().Delete(name);
+        }
+        return files;
+    }
+};
+
+TEST_F(InterruptedStart, TheStepIsFinishedBeforeAnythingIsReadOrMigrated) {
+    pad->Files().Store(DataFolder::JournalName, Game());
+    InstallOlderVersion();
+    Launch();
+    ASSERT_EQ(pad->LoadedScene(), "Scene");
+    EXPECT_EQ(pad.NameOf(0), "Ann");
+    EXPECT_EQ(pad.Reads(0, eCellType::Sixes), "24");
+    EXPECT_FALSE(pad->Files().Exists(DataFolder::JournalName));
+}
+
+TEST_F(InterruptedStart, ADamagedJournalIsSetAsideAndTheStartGoesOn) {
+    const QByteArray whole = nrbf::Write(Game());
+    pad->Files().Write(DataFolder::JournalName, whole.left(whole.size() / 2));
+    InstallOlderVersion();
+    Launch();
+    ExpectMigrated(true);
+    EXPECT_EQ(pad->Files().Read(DataFolder::JournalName + ".damaged"), whole.left(whole.size() / 2));
+    EXPECT_EQ(std::exchange(pad.errors, {}).size(), 1);
 }
 
 }  // namespace

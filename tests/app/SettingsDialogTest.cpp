@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "StorageDriver.h"
 #include "dice/skins/DieData.h"
 #include "game/GameRouter.h"
@@ -298,6 +300,54 @@ TEST(SettingsDialog, TheComputerSitsDownAtAColumnWithoutAnotherPlayersScores) {
     EXPECT_EQ(pad.Table(), "Ann Bo * Cy");
     EXPECT_EQ(pad.Reads(3, eCellType::Ones), "3");
     EXPECT_EQ(pad.Reads(2, eCellType::Chance), "20");
+}
+
+TEST(SettingsDialog, AStopWhileTheComputerLeavesItsSeatLeavesTheTableAsBeforeOrAfter) {
+    SettingsPad pad;
+    pad.Seat({"Ann", "Bo", "Cy"});
+    pad.TapName(2);
+    pad.Hold(2, eCellType::Sixes);
+    pad.InviteComputer();
+    pad.Operate("NumberOfUsersSlider", 1);
+    pad.Operate("NumberOfUsersSlider", 4);
+    pad.Close();
+    // The table, and Cy's sixes wherever Cy sits.
+    const auto game = [&] {
+        std::string table = pad.Table();
+        for (int player = 0; player < pad.Settings().NumberOfPlayers(); ++player) {
+            if (pad.NameOf(player) == "Cy")
+                table += " " + pad.Reads(player, eCellType::Sixes).toStdString();
+        }
+        return table;
+    };
+    ASSERT_EQ(game(), "Ann * Bo Cy 18");
+
+    // The computer leaves from the middle: its column moves to the end of the table, which then shrinks.
+    std::vector<std::map<QString, QByteArray>> stops;
+    pad->Files().BeforeOperation = [&](DataFolder::eOperation, const QString&) {
+        const DataFolder files(pad.Folder());
+        auto& folder = stops.emplace_back();
+        for (const QString& name : files.List("*"))
+            folder[name] = files.Read(name);
+    };
+    pad.Open();
+    pad.Operate("PlayAgainstDevice");
+    pad.Close();
+    pad->Files().BeforeOperation = {};
+    ASSERT_EQ(game(), "Ann Bo Cy 18");
+
+    for (const auto& folder : stops) {
+        pad.Reset();
+        for (const QString& name : pad->Files().List("*"))
+            pad->Files().Delete(name);
+        for (const auto& [name, bytes] : folder)
+            pad->Files().Write(name, bytes);
+        pad.Restart();
+        // Opening the dialog seats or unseats the computer where the settings and the columns disagree.
+        pad.Open();
+        pad.Close();
+        EXPECT_THAT(game(), testing::AnyOf("Ann * Bo Cy 18", "Ann Bo Cy 18"));
+    }
 }
 
 TEST(SettingsDialog, LeavesThePlayersOfALoadedGameAsTheyWereSaved) {

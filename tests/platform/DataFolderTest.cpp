@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <map>
 
 #include "SampleRecords.h"
+#include "platform/files/SingleFileBackup.h"
 #include "platform/text/Log.h"
 
 namespace {
@@ -113,6 +115,179 @@ TEST_F(DataFolderTest, NoNameLeadsOutOfTheFolder) {
         EXPECT_THROW(folder.Delete(name), FileError) << name.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(folder.PathOf("../escaped")));
+}
+
+/// The folder's files and their contents.
+std::map<QString, QByteArray> Contents(const QString& path) {
+    const DataFolder files(path);
+    std::map<QString, QByteArray> contents;
+    for (const QString& name : files.List("*"))
+        contents[name] = files.Read(name);
+    return contents;
+}
+
+TEST_F(DataFolderTest, AStepIsGatheredSeenAndWrittenTogetherOrForgotten) {
+    folder.Write("a.dat", "old a");
+    folder.Write("gone.dat", "old");
+    {
+        DataFolder::Step forgotten(folder);
+        folder.Write("a.dat", "never");
+    }
+    EXPECT_EQ(folder.Read("a.dat"), "old a");
+
+    QStringList operations;
+    folder.BeforeOperation = [&](DataFolder::eOperation, const QString& name) { operations << name; };
+    bool isWritten = false;
+    {
+        DataFolder::Step step(folder);
+        folder.Write("a.dat", "new a");
+        {
+            DataFolder::Step inner(folder);
+            folder.Write("b.dat", "new b");
+            folder.Delete("gone.dat");
+            folder.WhenWritten([&] { isWritten = true; });
+            inner.Commit();
+        }
+        {
+            DataFolder::Step failed(folder);
+            folder.Write("c.dat", "never");
+        }
+        EXPECT_EQ(folder.Read("b.dat"), "new b");
+        EXPECT_FALSE(folder.Exists("gone.dat"));
+        EXPECT_EQ(folder.List("*.dat"), QStringList({"a.dat", "b.dat"}));
+        EXPECT_EQ(std::exchange(operations, {}), QStringList{"*.dat"});  // only the listing touched the disk
+        EXPECT_FALSE(isWritten);
+        step.Commit();
+    }
+    EXPECT_TRUE(isWritten);
+    EXPECT_EQ(operations.first(), DataFolder::JournalName);
+    EXPECT_EQ(operations.last(), DataFolder::JournalName);
+    EXPECT_EQ(Contents(folder.Path()), (std::map<QString, QByteArray>{{"a.dat", "new a"}, {"b.dat", "new b"}}));
+
+    // One changed file is written as any write is, without a journal.
+    operations.clear();
+    DataFolder::Step single(folder);
+    folder.Write("a.dat", "new a");
+    folder.Write("b.dat", "newer b");
+    single.Commit();
+    EXPECT_EQ(operations, QStringList{"b.dat"});
+}
+
+TEST_F(DataFolderTest, AStopAnywhereInAStepLeavesAllOldFilesOrAllNewOnes) {
+    const std::map<QString, QByteArray> before{{"a.dat", "old a"}, {"b.dat", "old b"}, {"c.dat", "old c"}};
+    const std::map<QString, QByteArray> after{{"a.dat", "new a"}, {"c.dat", "old c"}, {"d.dat", "new d"}};
+    for (int stop = 1;; ++stop) {
+        QTemporaryDir place;
+        DataFolder files(place.path());
+        for (const auto& [name, bytes] : before)
+            files.Write(name, bytes);
+        // From the stop on, nothing reaches the disk, as when the app is killed there.
+        int count = 0;
+        files.BeforeOperation = [&](DataFolder::eOperation, const QString&) {
+            if (++count >= stop)
+                throw FileError("killed");
+        };
+        DataFolder::Step step(files);
+        files.Write("a.dat", "new a");
+        files.Delete("b.dat");
+        files.Write("c.dat", "old c");
+        files.Write("d.dat", "new d");
+        Guarded("{0}", [&] { step.Commit(); });
+        if (count < stop)
+            break;
+
+        DataFolder next(place.path());
+        next.Recover();
+        const auto found = Contents(place.path());
+        EXPECT_TRUE(found == before || found == after) << "stopped at operation " << stop;
+    }
+}
+
+TEST_F(DataFolderTest, AStepThatFailsHalfWayIsTakenBackAndCanBeMadeAgain) {
+    folder.Write("a.dat", "old a");
+    folder.Write("b.dat", "old b");
+    folder.BeforeOperation = [](DataFolder::eOperation operation, const QString& name) {
+        if (operation == DataFolder::eOperation::Write && name == "b.dat")
+            throw FileError("refused");
+    };
+    const auto write = [&] {
+        DataFolder::Step step(folder);
+        folder.Write("a.dat", "new a");
+        folder.Write("b.dat", "new b");
+        step.Commit();
+    };
+    EXPECT_THROW(write(), FileError);
+    EXPECT_EQ(Contents(folder.Path()), (std::map<QString, QByteArray>{{"a.dat", "old a"}, {"b.dat", "old b"}}));
+
+    folder.BeforeOperation = {};
+    write();
+    EXPECT_EQ(Contents(folder.Path()), (std::map<QString, QByteArray>{{"a.dat", "new a"}, {"b.dat", "new b"}}));
+}
+
+TEST_F(DataFolderTest, AJournalThatCannotBeFinishedNowIsWhatTheFolderReadsUntilItIs) {
+    folder.Write("a.dat", "old a");
+    folder.Store(DataFolder::JournalName,
+                 std::vector<SingleFileBackup>{{"a.dat", true, "new a"}, {"b.dat", true, "new b"}});
+    folder.BeforeOperation = [](DataFolder::eOperation operation, const QString&) {
+        if (operation == DataFolder::eOperation::Write)
+            throw FileError("the disk is full");
+    };
+    folder.Recover();
+    EXPECT_EQ(folder.Read("a.dat"), "new a");
+    EXPECT_EQ(folder.List("*.dat"), QStringList({"a.dat", "b.dat"}));
+    EXPECT_THROW(folder.Write("b.dat", "newer b"), FileError);
+
+    folder.BeforeOperation = {};
+    folder.Write("c.dat", "c");
+    EXPECT_EQ(Contents(folder.Path()),
+              (std::map<QString, QByteArray>{{"a.dat", "new a"}, {"b.dat", "new b"}, {"c.dat", "c"}}));
+}
+
+TEST_F(DataFolderTest, ADamagedJournalIsSetAsideAndTheFilesStayAsTheyAre) {
+    const QByteArray whole = nrbf::Write(std::vector<SingleFileBackup>{{"a.dat", true, "new a"}, {"b.dat", false, {}}});
+    const std::vector<std::pair<const char*, QByteArray>> journals{
+        {"damaged", "not a journal"},
+        {"cut short", whole.left(whole.size() - 9)},
+        {"empty", ""},
+        {"outside the folder",
+         nrbf::Write(std::vector<SingleFileBackup>{{"a.dat", true, "new a"}, {"../b.dat", true, "escaped"}})},
+        {"naming itself",
+         nrbf::Write(std::vector<SingleFileBackup>{{"a.dat", true, "new a"}, {DataFolder::JournalName, true, "x"}})},
+    };
+    for (const auto& [kind, journal] : journals) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir place;
+        DataFolder files(place.filePath("data"));
+        files.Write("a.dat", "old a");
+        files.Write("b.dat", "old b");
+        files.Write(DataFolder::JournalName, journal);
+        log.clear();
+        files.Recover();
+        EXPECT_EQ(Contents(files.Path()),
+                  (std::map<QString, QByteArray>{
+                      {"a.dat", "old a"}, {"b.dat", "old b"}, {DataFolder::JournalName + ".damaged", journal}}));
+        EXPECT_FALSE(QFileInfo::exists(place.filePath("b.dat")));
+        EXPECT_EQ(log.size(), 1);
+        files.Write("a.dat", "newer a");
+        EXPECT_EQ(files.Read("a.dat"), "newer a");
+    }
+}
+
+TEST_F(DataFolderTest, RemovesOnlyWhatInterruptedWritesOfItsOwnFilesLeft) {
+    const QStringList left{"singleplayer1.dat.sOulau", "yatzystatistics.dat.AbC123", "Friday night.vnbackup.QwErTy",
+                           "help-main.html.xYzAbC", DataFolder::JournalName + ".PqRsTu"};
+    const QStringList kept{"singleplayer1.dat",        "notes.txt.sOulau",        "singleplayer1.dat.damaged",
+                           "LoadedGame.dat.damaged.2", "singleplayer1.dat.sOula", "singleplayer1.dat.sOulau1",
+                           "EnableLogging.txt",        "picture.png.AbCdEf",      "a.dat.s-ulau"};
+    for (const QString& name : left + kept)
+        folder.Write(name, "x");
+    folder.Recover();
+    EXPECT_EQ(folder.List("*"), [&] {
+        QStringList names = kept;
+        names.sort();
+        return names;
+    }());
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

@@ -58,15 +58,21 @@ void GameController_Sheet::Clear() {
 }
 
 void GameController_Sheet::SaveIfDirty() {
-    for (InMemory_Sheet& sheet : userSheetsInMemory) {
-        const QString file = OnDisk_Sheet::FileName(sheet.Index());
-        // A slot without a player needs no file, but one that it has must not keep the scores of an old game.
-        const bool needsFile = Columns()[sheet.Index()]->HasPlayer() || Scene::Current().Files().Exists(file);
-        if (!needsFile || !sheet.ShouldBeSavedToDisk())
-            UnsavedFiles::Current().Saved(file);
-        else if (sheet.Save())
-            sheet.ResetAllDirtyFlags();
-    }
+    DataFolder& files = Scene::Current().Files();
+    // All changed sheets in one step: a new game, or players who swap places, are never half written.
+    Guarded("VelmorrinV2: InMemory_Sheet.Save Exception, {0}", [&] {
+        DataFolder::Step step(files);
+        for (InMemory_Sheet& sheet : userSheetsInMemory) {
+            const QString file = OnDisk_Sheet::FileName(sheet.Index());
+            // A slot without a player needs no file, but one that it has must not keep the scores of an old game.
+            const bool needsFile = Columns()[sheet.Index()]->HasPlayer() || files.Exists(file);
+            if (!needsFile || !sheet.ShouldBeSavedToDisk())
+                UnsavedFiles::Current().Saved(file);
+            else if (sheet.Save())
+                files.WhenWritten([&sheet] { sheet.ResetAllDirtyFlags(); });
+        }
+        step.Commit();
+    });
 }
 
 bool GameController_Sheet::CheckGameEnded() {

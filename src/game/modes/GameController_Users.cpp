@@ -93,19 +93,24 @@ void GameController_Users::Clear() {
 
 void GameController_Users::SaveIfDirty() {
     Log::Line("VelmorrinV2: GameController_User.SaveUsersIfDirty ");
+    DataFolder& files = Scene::Current().Files();
     UnsavedFiles& unsaved = UnsavedFiles::Current();
-    for (InMemory_Column& column : columnsInMemory) {
-        const QString file = OnDisk_Column::FileName(column.Index());
-        // A slot without a player needs no file, unless a player who left it is to come back with their scores. One
-        // that it has must not keep the scores of an old game.
-        const bool needsFile =
-            OnScreen(column.Index()).HasPlayer() || column.HasEntries() || Scene::Current().Files().Exists(file);
-        if (!needsFile)
-            unsaved.Saved(file);
-        else if (unsaved.Save("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", SaveTopic::Scores,
-                              file, [&] { column.SaveIfDirty(); }))
-            column.ResetAllDiskDSaveFlags();
-    }
+    // All changed columns in one step: a new game, or players who swap places, are never half written.
+    Guarded("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", [&] {
+        DataFolder::Step step(files);
+        for (InMemory_Column& column : columnsInMemory) {
+            const QString file = OnDisk_Column::FileName(column.Index());
+            // A slot without a player needs no file, unless a player who left it is to come back with their scores.
+            // One that it has must not keep the scores of an old game.
+            const bool needsFile = OnScreen(column.Index()).HasPlayer() || column.HasEntries() || files.Exists(file);
+            if (!needsFile)
+                unsaved.Saved(file);
+            else if (unsaved.Save("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", SaveTopic::Scores,
+                                  file, [&] { column.SaveIfDirty(); }))
+                files.WhenWritten([&column] { column.ResetAllDiskDSaveFlags(); });
+        }
+        step.Commit();
+    });
 }
 
 bool GameController_Users::CheckGameEnded() {

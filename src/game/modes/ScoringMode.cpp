@@ -111,7 +111,9 @@ int ScoringMode::SetSavedThrows(int count) {
     GameState* game = GameState::Instance();
     SavedThrowsColumn(game->ActiveUserIndex).SetSavedThrows(count);
     game->SavedThrowsChanged = true;
-    SaveIfDirty();
+    // The entry that ends a game reaches the folder with the game's statistics, at the page rebuild.
+    if (game->WinnerInfoDisplayed || !CheckGameEnded())
+        SaveIfDirty();
     return GetSavedThrows();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "platform/nrbf/Nrbf.h"
 
@@ -29,6 +30,34 @@ private:
 class DataFolder {
 public:
     enum class eOperation { Read, Write, Delete, SetAside, List };
+
+    /// A change of several files that reaches the folder whole or not at all. While a step is open, writes and
+    /// deletes are gathered, and reads see them. `Commit` of the outermost step brings them to the folder: one
+    /// changed file as any write, more through the journal, so that a stop at any moment leaves all of the old files
+    /// or all of the new ones. A step inside another is part of it. One that ends uncommitted, as when an error
+    /// leaves its scope, is forgotten with all that it gathered.
+    class Step {
+    public:
+        explicit Step(DataFolder& folder);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+        /// Throws `FileError` when the step could not be made, and the folder holds what it held before. When a
+        /// failure half way cannot be taken back, the journal holds the step, and it counts as made: what is left is
+        /// finished before the next write of those files, or at the next start.
+        void Commit();
+
+    private:
+        DataFolder& folder;
+        size_t firstChange;
+        size_t firstAction;
+        bool isCommitted = false;
+        bool isOpen = true;
+    };
+
+    /// Holds, while a step is being made, the whole set of its files, as they are to be.
+    static inline const QString JournalName = QStringLiteral("pending.journal");
 
     explicit DataFolder(QString path);
 
@@ -71,6 +100,16 @@ public:
         Write(name, nrbf::Write(record));
     }
 
+    /// Runs `action` once all that was written until now has reached the folder: at once outside a step, else when
+    /// the outermost step has been committed. When that step fails instead, `failed` runs with its error. Nothing runs
+    /// for a step that is forgotten.
+    void WhenWritten(std::function<void()> action, std::function<void(const FileError&)> failed = {});
+
+    /// Makes the folder whole after a stop: finishes the step of a journal that is there, or sets it aside when it is
+    /// damaged, and removes the temporary files that interrupted writes left beside the app's own files. Runs before
+    /// anything is read. Never throws.
+    void Recover();
+
     /// Called ahead of each operation, so that a test can make it fail without effect by throwing a `FileError`.
     /// Throwing from the Nth call onwards leaves the folder as a crash at that point would.
     std::function<void(eOperation, const QString& name)> BeforeOperation;
@@ -78,10 +117,47 @@ public:
 private:
     static constexpr std::string_view DefaultErrorLine = "VelmorrinV2: DataFolder.Load [{1}] exception: {0}";
 
+    /// A file as a step leaves it; no bytes mean no file.
+    struct Change {
+        QString name;
+        std::optional<QByteArray> bytes;
+    };
+
     /// Announces the operation and gives the path it works on.
     QString Begin(eOperation operation, const QString& name) const;
     void RescueIfUnreadable(const QString& name);
 
+    /// Writes or deletes at once. A write is passed over when the file holds the bytes already, unless `isChanged`
+    /// says that it does not.
+    void Make(const QString& name, const std::optional<QByteArray>& bytes, bool isChanged = false);
+    void Gather(const QString& name, std::optional<QByteArray> bytes);
+    /// Brings the gathered changes to the folder, and tells those who wait for them how it went.
+    void CommitStep();
+    void MakeGathered();
+    /// The latest change to the file that is not in the folder yet, if any.
+    const Change* Planned(const QString& name) const;
+    /// What the folder holds of the file; none when it cannot be read.
+    std::optional<Change> Current(const QString& name) const;
+    /// Puts the files of a step that failed half way back, and removes its journal. Throws `FileError`.
+    void TakeBack(const std::vector<Change>& earlier);
+    /// Makes what is left of a journalled step, and removes the journal. Throws `FileError`.
+    void Finish();
+    /// Before a write of that file: throws when a journalled step that touches it cannot be finished.
+    void FinishBefore(const QString& name);
+    void ReadJournal();
+    void RemoveTemporaryFiles();
+
     QString path;
     QSet<QString> awaitingSetAside;
+    int openSteps = 0;
+    std::vector<Change> gathered;
+    /// What is to run when the outermost step has been made, or has failed.
+    struct Outcome {
+        std::function<void()> written;
+        std::function<void(const FileError&)> failed;
+    };
+    std::vector<Outcome> whenWritten;
+    /// The changes of a journal that is in the folder, all of which are to be made before a file they touch is.
+    std::vector<Change> unfinished;
+    bool isJournalUnread = false;
 };

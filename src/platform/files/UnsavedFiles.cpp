@@ -39,6 +39,12 @@ void UnsavedFiles::Saved(const QString& name) {
         std::erase_if(news, [&](const News& item) { return item.topic == topic; });
 }
 
+void UnsavedFiles::AwaitWrite(const QString& topic, const QString& name, std::function<void()> retry) {
+    Scene::Current().Files().WhenWritten(
+        [this, name] { Saved(name); },
+        [this, topic, name, retry = std::move(retry)](const FileError& error) { Failed(topic, name, error, retry); });
+}
+
 bool UnsavedFiles::IsUnsaved(const QString& topic) const {
     return std::ranges::any_of(files, [&](const auto& file) { return file.second.topic == topic; });
 }

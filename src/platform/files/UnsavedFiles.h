@@ -24,7 +24,8 @@ public:
     static UnsavedFiles& Current();
 
     /// Runs `save` as `Guarded` does, and notes whether the file was written. `retry` writes the file again; without
-    /// one, its owner does so at its next save.
+    /// one, its owner does so at its next save. Inside a step of the folder, the file is written, or fails, with the
+    /// step: false then means only that `save` itself failed.
     template <class Work>
     bool Save(std::string_view pattern, const QString& topic, const QString& name, Work&& save,
               std::function<void()> retry = {}) {
@@ -35,7 +36,7 @@ public:
             Failed(topic, name, error, std::move(retry));
             return false;
         }
-        Saved(name);
+        AwaitWrite(topic, name, std::move(retry));
         return true;
     }
 
@@ -55,6 +56,9 @@ private:
         QString topic;
         std::function<void()> retry;
     };
+
+    /// Notes the file as saved once it has reached the folder, or as unsaved when its step fails.
+    void AwaitWrite(const QString& topic, const QString& name, std::function<void()> retry);
 
     std::map<QString, Unsaved> files;
     std::vector<News> news;

@@ -87,7 +87,10 @@ void Scene::Step(double seconds) {
 }
 
 void Scene::LoadPendingScene() {
-    if (!loadedScene.isEmpty())
+    // The app starts here: before any of it reads a file, the folder is made whole.
+    if (loadedScene.isEmpty())
+        files.Recover();
+    else
         Unload();
     loadedScene = std::exchange(sceneToLoad, {});
     QQmlComponent source(&Screen().Engine(), Stage::DesignUrl(loadedScene));

@@ -5,19 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/files/SingleFileBackup.h"
 #include "platform/nrbf/Nrbf.h"
 #include "rules/GameType.h"
-
-/// One game file carried whole, in a saved game or to a joining device.
-struct SingleFileBackup {
-    QString FileName;
-    bool Present = false;  // false means that the file must not exist
-    QByteArray Data;
-
-    static constexpr auto Stream =
-        nrbf::Class("BackupRestore+SingleFileBackup", nrbf::Member("FileName", &SingleFileBackup::FileName),
-                    nrbf::Member("Present", &SingleFileBackup::Present), nrbf::Member("Data", &SingleFileBackup::Data));
-};
 
 /// A saved game as it stands in its file.
 struct BackupData {

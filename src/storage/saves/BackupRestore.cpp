@@ -67,8 +67,24 @@ bool AdoptComputer(const BackupData& backup) {
     return true;
 }
 
-/// Unlike a load, this never rolls back: the files that it replaces are not the user's own. Throws when the parked
-/// game stays where it is.
+/// What a load changes of the settings in memory, to be put back when its files do not reach the folder.
+struct Shape {
+    eGameType GameType;
+    int NumberOfPlayers;
+    bool PlayAgainstDevice;
+
+    static Shape Of(const Yatzy_Settings& settings) {
+        return {settings.GameType(), settings.NumberOfPlayers(), settings.PlayAgainstDevice()};
+    }
+    void PutBack(Yatzy_Settings& settings) const {
+        settings.SetGameType(GameType);
+        settings.SetNumberOfPlayers(NumberOfPlayers);
+        settings.SetPlayAgainstDevice(PlayAgainstDevice);
+    }
+};
+
+/// The game files and the parked game's own file change in one step, so that a stop leaves the game parked or back,
+/// never both. Throws when the parked game stays where it is.
 BackupRestore::eParkedGame BringBackParkedGame() {
     const QString file = BackupFileName(BackupRestore::ClientFile);
     Log::Line("VelmorrinV2:BackupRestore.RestoreGame Name=[{0}]", BackupRestore::ClientFile);
@@ -80,11 +96,12 @@ BackupRestore::eParkedGame BringBackParkedGame() {
         Files().SetAside(file);
         return BackupRestore::eParkedGame::SetAside;
     }
+    DataFolder::Step step(Files());
     GameFiles::Apply(backup.DataFileBackups);
-    AdoptSettings(backup);
     // Left in place, it would replace all that is played until the next start.
-    if (!Guarded(RestoreLocalFailure, [&] { Files().Delete(file); }))
-        Files().SetAside(file);
+    Files().Delete(file);
+    step.Commit();
+    AdoptSettings(backup);
     return BackupRestore::eParkedGame::Back;
 }
 
@@ -130,11 +147,20 @@ bool BackupRestore::BackupGame(const QString& backupdisplayname) {
         const BackupData backup{.DataFileBackups = GameFiles::Collect(),
                                 .NumberOfPlayers = settings.NumberOfPlayers(),
                                 .GameType = settings.GameType()};
-        Files().Store(BackupFileName(backupdisplayname), backup);
-        if (backupdisplayname == ClientFile)
-            Marker().Clear();
-        else
-            Marker().SetName(DisplayName(backupdisplayname));
+        // The saved game and the marker that names it change together.
+        const LoadedGameInfo marker = Marker();
+        try {
+            DataFolder::Step step(Files());
+            Files().Store(BackupFileName(backupdisplayname), backup);
+            if (backupdisplayname == ClientFile)
+                Marker().Clear();
+            else
+                Marker().SetName(DisplayName(backupdisplayname));
+            step.Commit();
+        } catch (...) {
+            Marker() = marker;
+            throw;
+        }
     });
 }
 
@@ -147,14 +173,25 @@ bool BackupRestore::RestoreGame(const QString& file, bool saveSettings, bool set
         const BackupData backup = ReadBackup(file);
         GameFiles::CheckPlayable(backup.DataFileBackups, backup.GameType.value_or(settings.GameType()),
                                  backup.NumberOfPlayers.value_or(settings.NumberOfPlayers()));
-        GameFiles::ApplyOrRollBack(backup.DataFileBackups);
-        bool settingsChanged = AdoptSettings(backup);
-        settingsChanged |= AdoptComputer(backup);
-        if (settingsChanged && saveSettings)
-            settings.Save(false);
+        // The files, the settings that say how to read them and the marker change together, or not at all.
+        const Shape shape = Shape::Of(settings);
+        const LoadedGameInfo marker = Marker();
+        try {
+            DataFolder::Step step(Files());
+            GameFiles::Apply(backup.DataFileBackups);
+            bool settingsChanged = AdoptSettings(backup);
+            settingsChanged |= AdoptComputer(backup);
+            if (settingsChanged && saveSettings)
+                settings.Save(false);
+            if (setLoadedGameInfo)
+                Marker().SetName(DisplayName(file));
+            step.Commit();
+        } catch (...) {
+            shape.PutBack(settings);
+            Marker() = marker;
+            throw;
+        }
         emit News()->GameFilesReplaced();
-        if (setLoadedGameInfo)
-            Marker().SetName(DisplayName(file));
     });
 }
 

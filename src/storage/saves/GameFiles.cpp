@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/scene/Scene.h"
-#include "platform/text/Log.h"
 #include "rules/score/OnDisk_Column.h"
 #include "rules/score/OnDisk_Sheet.h"
 
@@ -30,6 +29,7 @@ std::vector<SingleFileBackup> GameFiles::Collect(int players) {
 
 void GameFiles::Apply(const std::vector<SingleFileBackup>& entries) {
     DataFolder& files = Scene::Current().Files();
+    DataFolder::Step step(files);
     for (const SingleFileBackup& entry : entries) {
         if (!IsGameFile(entry.FileName))
             continue;
@@ -38,17 +38,7 @@ void GameFiles::Apply(const std::vector<SingleFileBackup>& entries) {
         else if (files.Exists(entry.FileName))
             files.Delete(entry.FileName);
     }
-}
-
-void GameFiles::ApplyOrRollBack(const std::vector<SingleFileBackup>& entries) {
-    const std::vector<SingleFileBackup> earlier = Collect();
-    try {
-        Apply(entries);
-    } catch (const FileError&) {
-        for (const SingleFileBackup& entry : earlier)
-            Guarded("VelmorrinV2: GameFiles.RollBack exception: {0}", [&] { Apply({entry}); });
-        throw;
-    }
+    step.Commit();
 }
 
 void GameFiles::CheckPlayable(const std::vector<SingleFileBackup>& entries, eGameType type, int players) {

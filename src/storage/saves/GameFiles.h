@@ -15,12 +15,9 @@ bool IsGameFile(const QString& name);
 /// All twelve, columns first. Those of the slots from `players` on count as absent. Throws `FileError`.
 std::vector<SingleFileBackup> Collect(int players = Limits::PlayerSlots);
 
-/// Writes the present entries and deletes the absent ones. The entries come from a file or a peer, so any that names
-/// another file is passed over. Throws `FileError`.
+/// Writes the present entries and deletes the absent ones, in one step, so that two games are never mixed. The entries
+/// come from a file or a peer, so any that names another file is passed over. Throws `FileError`.
 void Apply(const std::vector<SingleFileBackup>& entries);
-
-/// Like `Apply`, but puts the earlier files back when it fails half way, so that two games are never mixed.
-void ApplyOrRollBack(const std::vector<SingleFileBackup>& entries);
 
 /// Throws `nrbf::Error` unless every carried file that such a game is played on can be read.
 void CheckPlayable(const std::vector<SingleFileBackup>& entries, eGameType type, int players);

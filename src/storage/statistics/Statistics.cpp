@@ -104,13 +104,6 @@ void Merge(std::vector<UserResult>& records, const std::vector<UserResult>& game
     }
 }
 
-/// Games counted twice are as wrong as games lost, so once the file holds them, the waiting file goes, or at least its
-/// games do.
-bool DropWaitingFile() {
-    return Guarded(WaitingFailure, [] { Files().Delete(Statistics::WaitingFileName); }) ||
-           Guarded(WaitingFailure, [] { Files().Store(Statistics::WaitingFileName, std::vector<UserResult>()); });
-}
-
 /// Records from before averages were kept start theirs from the high score.
 void StartMissingAverages(std::vector<UserResult>& records) {
     for (UserResult& record : records) {
@@ -145,13 +138,18 @@ void Statistics::AddResults(const std::vector<ResultListItem>& ListItems) {
 }
 
 void Statistics::ClearStatistics() {
-    for (const QString& name : {FileName, WaitingFileName}) {
-        try {
-            Files().Delete(name);
-            UnsavedFiles::Current().Saved(name);
-        } catch (const FileError&) {
-            // The next recorded game overwrites the file, and its save takes the waiting file away.
-        }
+    try {
+        // Together, or the waiting games would come back into cleared statistics.
+        DataFolder::Step step(Files());
+        Files().Delete(FileName);
+        Files().Delete(WaitingFileName);
+        Files().WhenWritten([] {
+            for (const QString& name : {FileName, WaitingFileName})
+                UnsavedFiles::Current().Saved(name);
+        });
+        step.Commit();
+    } catch (const FileError&) {
+        // The next recorded game overwrites the file, and its save takes the waiting file away.
     }
     Results.clear();
     waiting.clear();
@@ -212,18 +210,37 @@ void Statistics::Load() {
         Save();
 }
 
+void Statistics::SaveIfUnsaved() {
+    if (isUnsaved)
+        Save();
+}
+
 void Statistics::Save() {
     Log::Line("VelmorrinV2: Statistics.Save");
+    isUnsaved = true;
     // Until it is written, the file is written again at every change, with all that has been counted by then.
     const auto retry = [] {
         if (Statistics* store = Singleton<Statistics>::Existing(); store && store->isLoaded)
-            store->Save();
+            store->SaveIfUnsaved();
     };
-    const bool isSaved = UnsavedFiles::Current().Save(
-        "VelmorrinV2: Statistics.Save exception: {0}", SaveTopic::Statistics, FileName,
-        [this] { Files().Store(FileName, Results); }, retry);
-    if (isSaved && isWaitingFileMerged)
-        isWaitingFileMerged = !DropWaitingFile();
+    // The records and the end of the waiting file in one step: no game is counted twice.
+    Guarded("VelmorrinV2: Statistics.Save exception: {0}", [this, &retry] {
+        DataFolder::Step step(Files());
+        const bool dropsWaitingFile = isWaitingFileMerged;
+        UnsavedFiles::Current().Save(
+            "VelmorrinV2: Statistics.Save exception: {0}", SaveTopic::Statistics, FileName,
+            [&] {
+                Files().Store(FileName, Results);
+                if (dropsWaitingFile)
+                    Files().Delete(WaitingFileName);
+            },
+            retry);
+        Files().WhenWritten([this, dropsWaitingFile] {
+            isUnsaved = false;
+            isWaitingFileMerged &= !dropsWaitingFile;
+        });
+        step.Commit();
+    });
     Log::Line("VelmorrinV2: Statistics.Save.End");
 }
 

@@ -41,6 +41,8 @@ public:
     /// Records one finished game of the current game type, with the players in column order, and saves.
     void AddResults(const std::vector<ResultListItem>& ListItems);
     void ClearStatistics();
+    /// Writes the records again when their last save did not reach the folder.
+    void SaveIfUnsaved();
 
     /// Null when that player has finished no game of that type.
     const UserResult* Find(const QString& name, eGameType type) const;
@@ -62,6 +64,7 @@ private:
     bool MergeWaiting();
 
     bool isLoaded = false;
+    bool isUnsaved = false;  // the last save of `Results` has not reached the folder
     /// The records as they were before the last recorded game.
     std::vector<UserResult> PreviousResults;
     /// The games that are not in `Results` yet, counted as if there had been no others.
