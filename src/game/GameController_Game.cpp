@@ -169,9 +169,10 @@ void GameController_Game::SaveWhatIsUnsaved() {
             ScoringMode::Current().SaveIfDirty();
         if (Statistics* statistics = Singleton<Statistics>::Existing())
             statistics->SaveIfUnsaved();
+        UnsavedFiles::Current().Retry([](const QString& topic) { return topic == SaveTopic::Statistics; });
         step.Commit();
     });
-    UnsavedFiles::Current().Retry();
+    UnsavedFiles::Current().Retry([](const QString& topic) { return topic != SaveTopic::Statistics; });
 }
 
 void GameController_Game::CheckGameTypeChanged() {

@@ -71,6 +71,10 @@ public:
     // GameNewAndEnd.cpp: the start and the end of a game.
     void NewGame();
     void NewGameFromNetwork();
+    /// Counts the game that has just ended, once, and says whether it did. The rest of the end waits for `GameEnded`,
+    /// once the statistics have been written or have failed to be.
+    bool RecordGameEnd(const std::vector<ResultListItem>& results);
+    /// Shows the winners and celebrates a game that `RecordGameEnd` has counted.
     void GameEnded(const std::vector<ResultListItem>& results);
     /// Takes the host's `EndGameData`. Throws, and changes nothing, when the bytes are not such a record.
     void GameEndedFromNetwork(const QByteArray& data);

@@ -38,15 +38,19 @@ void GameController_Game::ClearGame() {
     emit GameReplaced();
 }
 
-void GameController_Game::GameEnded(const std::vector<ResultListItem>& results) {
+bool GameController_Game::RecordGameEnd(const std::vector<ResultListItem>& results) {
     if (Yatzy_Settings::Instance()->IsSheet() && Yatzy_Settings::Instance()->InAppDicePlay())
         GameController_DiceThrower::Instance()->SetRollAllowed(true);
     // A joined device waits for the host's word.
     if (WinnerInfoDisplayed || GameRouter::Current().IsClientConnectedToHost())
-        return;
+        return false;
     // Marked first, so that whatever fails below, no later rebuild records the game again.
     WinnerInfoDisplayed = true;
     Statistics::Instance()->AddResults(results);
+    return true;
+}
+
+void GameController_Game::GameEnded(const std::vector<ResultListItem>& results) {
     const EndGameData record = EndGameData::OfGame(results);
     GameController_EndGameModalPanel::Instance()->OpenEndGamePanel(record);
     Celebrate();

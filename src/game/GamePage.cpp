@@ -4,6 +4,7 @@
 #include "look/skins/ActiveSkin.h"
 #include "look/skins/SkinHelper.h"
 #include "platform/files/UnsavedFiles.h"
+#include "rules/SaveTopics.h"
 #include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
 #include "storage/statistics/Statistics.h"
@@ -29,8 +30,9 @@ void GameController_Game::CheckPageChanged() {
         // The marks are on the cells, and the player or the rows may have moved.
         if (GetThrowResult::ShowSuggestions())
             ScoringMode::Current().ShowSuggestions();
-        // The scores have just been saved; what else is still unsaved is written again at every change.
-        UnsavedFiles::Current().Retry();
+        // The scores and the statistics have just been saved; what else is still unsaved is written again at every
+        // change.
+        UnsavedFiles::Current().Retry([](const QString& topic) { return topic != SaveTopic::Statistics; });
     });
     ItemsToAnimate.clear();
     PageChanged = false;
@@ -47,18 +49,22 @@ void GameController_Game::RedrawAndSave() {
                     : "VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}",
                 [&step] { step.Commit(); });
     };
+    bool hasEnded = false;
     try {
         ScoringMode::Current().Redraw();
-        if (CheckGameEnded())
-            GameEnded(ScoringMode::Current().Results());
+        hasEnded = CheckGameEnded() && RecordGameEnd(ScoringMode::Current().Results());
         // A game whose statistics did not reach the folder goes with the files that show it finished.
         if (Statistics* statistics = Singleton<Statistics>::Existing())
             statistics->SaveIfUnsaved();
+        UnsavedFiles::Current().Retry([](const QString& topic) { return topic == SaveTopic::Statistics; });
     } catch (...) {
         commit();
         throw;
     }
     commit();
+    // Once the folder has them or not, so that the popup can say whether the statistics are kept.
+    if (hasEnded)
+        GameEnded(ScoringMode::Current().Results());
 }
 
 void GameController_Game::SetNumberOfUsers() {

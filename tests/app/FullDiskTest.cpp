@@ -142,13 +142,17 @@ TEST(FullDisk, SettingsAndTheLoadedGameAreNamedAndWrittenAgainWhenTheyCanBe) {
         {Yatzy_Settings::FileName, "SaveFailed_Settings",
          [](Pad& pad) { pad.Set([](Yatzy_Settings& settings) { settings.SetBonus(35); }); },
          [](Pad& pad) { EXPECT_EQ(pad.Settings().Bonus(), 35); }},
-        {LoadedGameInfo::FileName, "SaveFailed_LoadedGame",
-         [](Pad&) { ASSERT_TRUE(BackupRestore::BackupGame("Friday")); },
-         [](Pad&) { EXPECT_EQ(BackupRestore::LoadedGame(), "Friday"); }},
+        {LoadedGameInfo::FileName, "SaveFailed_LoadedGame", [](Pad&) { BackupRestore::SetLoadedGameChanged(true); },
+         [](Pad&) {
+             EXPECT_EQ(BackupRestore::LoadedGame(), "Friday");
+             EXPECT_TRUE(BackupRestore::LoadedGameChanged());
+         }},
     };
     for (const auto& [file, topic, change, expectKept] : cases) {
         SCOPED_TRACE(topic);
         Pad pad(eGameType::Yatzy, 2);
+        // A saved game and its marker are written together, or not at all: the marker fails on its own later.
+        ASSERT_TRUE(BackupRestore::BackupGame("Friday"));
         FullDisk disk(pad, FileError::eCause::Denied, [file = file](const QString& name) { return name == file; });
         change(pad);
         pad.Frame();

@@ -62,9 +62,10 @@ bool IsTemporaryFile(const QString& name) {
 
 }  // namespace
 
-DataFolder::Step::Step(DataFolder& folder)
+DataFolder::Step::Step(DataFolder& folder, bool isFailureTold)
     : folder(folder), firstChange(folder.gathered.size()), firstAction(folder.whenWritten.size()) {
-    ++folder.openSteps;
+    if (folder.openSteps++ == 0)
+        folder.isFailureTold = isFailureTold;
 }
 
 DataFolder::Step::~Step() {
@@ -229,7 +230,7 @@ void DataFolder::CommitStep() {
         MakeGathered();
     } catch (const FileError& error) {
         for (const Outcome& outcome : outcomes) {
-            if (outcome.failed)
+            if (outcome.failed && !isFailureTold)
                 outcome.failed(error);
         }
         throw;

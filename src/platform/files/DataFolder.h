@@ -38,7 +38,9 @@ public:
     /// leaves its scope, is forgotten with all that it gathered.
     class Step {
     public:
-        explicit Step(DataFolder& folder);
+        /// With `isFailureTold`, the caller tells the user when the step fails and puts back what it changed in
+        /// memory, so those who wait for its files hear only of its success.
+        explicit Step(DataFolder& folder, bool isFailureTold = false);
         ~Step();
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
@@ -157,6 +159,7 @@ private:
         std::function<void(const FileError&)> failed;
     };
     std::vector<Outcome> whenWritten;
+    bool isFailureTold = false;  // by the caller of the outermost step
     /// The changes of a journal that is in the folder, all of which are to be made before a file they touch is.
     std::vector<Change> unfinished;
     bool isJournalUnread = false;

@@ -49,10 +49,10 @@ bool UnsavedFiles::IsUnsaved(const QString& topic) const {
     return std::ranges::any_of(files, [&](const auto& file) { return file.second.topic == topic; });
 }
 
-void UnsavedFiles::Retry() {
+void UnsavedFiles::Retry(const std::function<bool(const QString& topic)>& isOfTopic) {
     std::vector<std::function<void()>> retries;
     for (const auto& [name, file] : files) {
-        if (file.retry)
+        if (file.retry && (!isOfTopic || isOfTopic(file.topic)))
             retries.push_back(file.retry);
     }
     // Each notes its own outcome here, so they run from a copy.

@@ -150,7 +150,8 @@ bool BackupRestore::BackupGame(const QString& backupdisplayname) {
         // The saved game and the marker that names it change together.
         const LoadedGameInfo marker = Marker();
         try {
-            DataFolder::Step step(Files());
+            // The dialogs tell of a failure themselves.
+            DataFolder::Step step(Files(), true);
             Files().Store(BackupFileName(backupdisplayname), backup);
             if (backupdisplayname == ClientFile)
                 Marker().Clear();
@@ -177,7 +178,8 @@ bool BackupRestore::RestoreGame(const QString& file, bool saveSettings, bool set
         const Shape shape = Shape::Of(settings);
         const LoadedGameInfo marker = Marker();
         try {
-            DataFolder::Step step(Files());
+            // The dialogs tell of a failure themselves.
+            DataFolder::Step step(Files(), true);
             GameFiles::Apply(backup.DataFileBackups);
             bool settingsChanged = AdoptSettings(backup);
             settingsChanged |= AdoptComputer(backup);
