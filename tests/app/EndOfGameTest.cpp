@@ -358,7 +358,6 @@ TEST(EndOfGame, ThePopupsOnTheWayThereFitInEveryLanguageAndOrientation) {
 /// Whatever moment the app stops at while the last entry is made, it is made with the game's statistics or not at
 /// all: the next start finds a finished game counted once, or an unfinished one not counted.
 TEST(EndOfGame, AStopAtAnyMomentLeavesTheGameCountedOrUnfinished) {
-    using Folder = std::map<QString, QByteArray>;
     for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
         SCOPED_TRACE(int(type));
         DicePad pad(type, 1);
@@ -368,14 +367,8 @@ TEST(EndOfGame, AStopAtAnyMomentLeavesTheGameCountedOrUnfinished) {
         const int column = type == eGameType::Yatzy ? 0 : Limits::SheetColumns - 1;
         ASSERT_EQ(pad.Reads(column, Yatzy), "");
 
-        std::vector<Folder> stops;
-        pad->Files().BeforeOperation = [&](DataFolder::eOperation, const QString&) {
-            Folder folder;
-            const DataFolder files(pad.Folder());
-            for (const QString& name : files.List("*"))
-                folder[name] = files.Read(name);
-            stops.push_back(folder);
-        };
+        std::vector<Pad::Files> stops;
+        pad.RecordEveryStop(stops);
         pad.ThrowAndTake({6, 6, 6, 6, 6});
         pad.Hold(column, Yatzy);
         pad.Frame();
@@ -385,13 +378,8 @@ TEST(EndOfGame, AStopAtAnyMomentLeavesTheGameCountedOrUnfinished) {
         pad.Tap(pad.Named("close"));
 
         int finished = 0;
-        for (const Folder& folder : stops) {
-            pad.Reset();
-            for (const QString& name : pad->Files().List("*"))
-                pad->Files().Delete(name);
-            for (const auto& [name, bytes] : folder)
-                pad->Files().Write(name, bytes);
-            pad.Restart();
+        for (const Pad::Files& files : stops) {
+            pad.RestartOn(files);
             finished += pad.Game().WinnerInfoDisplayed;
             EXPECT_EQ(RecordedGames(), pad.Game().WinnerInfoDisplayed ? 1 : 0);
         }

@@ -323,26 +323,16 @@ TEST(SettingsDialog, AStopWhileTheComputerLeavesItsSeatLeavesTheTableAsBeforeOrA
     ASSERT_EQ(game(), "Ann * Bo Cy 18");
 
     // The computer leaves from the middle: its column moves to the end of the table, which then shrinks.
-    std::vector<std::map<QString, QByteArray>> stops;
-    pad->Files().BeforeOperation = [&](DataFolder::eOperation, const QString&) {
-        const DataFolder files(pad.Folder());
-        auto& folder = stops.emplace_back();
-        for (const QString& name : files.List("*"))
-            folder[name] = files.Read(name);
-    };
+    std::vector<Pad::Files> stops;
+    pad.RecordEveryStop(stops);
     pad.Open();
     pad.Operate("PlayAgainstDevice");
     pad.Close();
     pad->Files().BeforeOperation = {};
     ASSERT_EQ(game(), "Ann Bo Cy 18");
 
-    for (const auto& folder : stops) {
-        pad.Reset();
-        for (const QString& name : pad->Files().List("*"))
-            pad->Files().Delete(name);
-        for (const auto& [name, bytes] : folder)
-            pad->Files().Write(name, bytes);
-        pad.Restart();
+    for (const Pad::Files& files : stops) {
+        pad.RestartOn(files);
         // Opening the dialog seats or unseats the computer where the settings and the columns disagree.
         pad.Open();
         pad.Close();

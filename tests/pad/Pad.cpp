@@ -36,6 +36,25 @@ void Pad::Restart(QSize window) {
     Frame();
 }
 
+void Pad::RecordEveryStop(std::vector<Files>& stops) {
+    Scene::Current().Files().BeforeOperation = [this, &stops](DataFolder::eOperation, const QString&) {
+        const DataFolder files(Folder());
+        Files& stop = stops.emplace_back();
+        for (const QString& name : files.List("*"))
+            stop[name] = files.Read(name);
+    };
+}
+
+void Pad::RestartOn(const Files& files) {
+    Reset();
+    DataFolder folder(Folder());
+    for (const QString& name : folder.List("*"))
+        folder.Delete(name);
+    for (const auto& [name, bytes] : files)
+        folder.Write(name, bytes);
+    Restart();
+}
+
 void Pad::Set(const std::function<void(Yatzy_Settings&)>& change) {
     const auto shape = [this] { return std::pair(Settings().GameType(), Settings().InAppDicePlay()); };
     const auto before = shape();

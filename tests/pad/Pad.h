@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <functional>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "game/GameController_Game.h"
 #include "rules/settings/Yatzy_Settings.h"
@@ -23,6 +26,14 @@ public:
 
     /// Ends the app, if it runs, and starts it on the same folder.
     void Restart(QSize window = Portrait);
+
+    /// The data files by name, as a stop at some moment leaves them.
+    using Files = std::map<QString, QByteArray>;
+    /// From now on, until `BeforeOperation` is set again, adds what the folder holds before each file operation: all
+    /// that a stop at that moment would leave.
+    void RecordEveryStop(std::vector<Files>& stops);
+    /// Ends the app, and starts it on a folder that holds just these files.
+    void RestartOn(const Files& files);
     /// Changes settings behind the dialog's back, saves them, and lets the screen follow.
     void Set(const std::function<void(Yatzy_Settings&)>& change);
 
