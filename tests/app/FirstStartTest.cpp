@@ -127,7 +127,9 @@ protected:
 };
 
 TEST_F(InterruptedStart, TheStepIsFinishedBeforeAnythingIsReadOrMigrated) {
-    pad->Files().Store(DataFolder::JournalName, Game());
+    // Made first, since making it starts the app afresh.
+    const std::vector<SingleFileBackup> game = Game();
+    pad->Files().Store(DataFolder::JournalName, game);
     InstallOlderVersion();
     Launch();
     ASSERT_EQ(pad->LoadedScene(), "Scene");
