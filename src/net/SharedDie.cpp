@@ -2,6 +2,7 @@
 
 #include "dice/board/GameController_DiceThrower.h"
 #include "platform/link/Link.h"
+#include "rules/scoring/GetThrowResult.h"
 
 SharedDie* SharedDie::Of(const MyPhysicsDie& die) {
     return dynamic_cast<SharedDie*>(Scene::Current().Network().Find(die.NetID));
@@ -32,10 +33,14 @@ void SharedDie::OnStartClient() {
     Log::Line("VelmorrinV2: MyPhysicsDie.OnStartClient {0}", [this] { return DieName(); });
 }
 
+// The host has cleared its dice away, as when the computer's turn is stopped: what they were scored at goes with
+// them, as it does on the host.
 void SharedDie::OnStopClient() {
     Log::Line("VelmorrinV2: MyPhysicsDie.OnStopClient {0}", [this] { return DieName(); });
-    if (!IsOwnedHere())
-        GameController_DiceThrower::Instance()->RemoveSpawnedDie(NetID());
+    if (IsOwnedHere())
+        return;
+    GameController_DiceThrower::Instance()->RemoveSpawnedDie(NetID());
+    GetThrowResult::Clear();
 }
 
 bool SharedDie::IsAttached() const {

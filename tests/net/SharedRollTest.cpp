@@ -8,6 +8,7 @@
 #include "game/end/GameController_EndGameModalPanel.h"
 #include "game/modes/ScoringMode.h"
 #include "party/WholeGame.h"
+#include "rules/scoring/GetThrowResult.h"
 #include "settings-dialog/tutorials/GameController_DiceTutorial.h"
 
 using enum RollState::eState;
@@ -377,6 +378,33 @@ TEST(SharedRollTest, OnlyTheHostPlaysTheComputerAndAllSeeItsTurn) {
     EXPECT_EQ(party.anna.CountLogged("Start_AI") + party.bert.CountLogged("Start_AI"), 0);
     EXPECT_EQ(party.anna.CountLogged("RpcEndRoll"), party.anna.CountLogged("RpcButton_Roll_Pressed"));
     EXPECT_EQ(party.anna.CountLogged("Player.TargetInitializeClient"), 1);
+}
+
+TEST(SharedRollTest, TheDiceOfAStoppedComputerCanBeEnteredOnNoDevice) {
+    Party party({.hasDice = true, .hasComputer = true});
+    party.Gather();
+    party.anna.Call([] { Here().TapName(1); });
+    ASSERT_TRUE(party.WaitUntil([&] { return party.host.Round() == WaitingForNextRoll; }));
+    party.Wait(0.2);
+    ASSERT_TRUE(party.anna.Call([] { return GetThrowResult::HasThrow(); }));
+
+    // The user at the host stops it.
+    party.host.Call([] {
+        Here().Tap(1, eCellType::Chance);
+        Here().Press("Button_Yes");
+    });
+    ASSERT_TRUE(party.WaitUntil([&] { return party.anna.Call([] { return Here().ActivePlayer() == 0; }); }));
+    party.Wait(0.5);
+    for (RemotePad* device : party.Players()) {
+        device->Call([] { Here().Hold(0, eCellType::Chance); });
+        party.Wait(0.5);
+        EXPECT_EQ(device->Call([] { return Here().Reads(0, eCellType::Chance); }), "");
+        device->Call([] {
+            if (QQuickItem* close = Here().Named("close"))
+                Here().Tap(close);
+        });
+    }
+    EXPECT_EQ(party.Differences(), "");
 }
 
 TEST(SharedRollTest, TheOthersOnlyWatchTheHostsTutorialAndGetTheGameBackAfterIt) {
