@@ -243,6 +243,48 @@ TEST_F(DataFolderTest, AJournalThatCannotBeFinishedNowIsWhatTheFolderReadsUntilI
               (std::map<QString, QByteArray>{{"a.dat", "new a"}, {"b.dat", "new b"}, {"c.dat", "c"}}));
 }
 
+/// A folder that fails twice: at b.dat, and then as a.dat is put back. The journal then holds the step, which counts as
+/// made, until b.dat can be written.
+TEST_F(DataFolderTest, AStepThatCountsAsMadeIsFinishedBeforeAnotherStepMayUseTheJournal) {
+    folder.Write("a.dat", "old a");
+    folder.Write("b.dat", "old b");
+    int writesOfA = 0;
+    bool refusesB = true;
+    folder.BeforeOperation = [&](DataFolder::eOperation operation, const QString& name) {
+        const bool isWrite = operation == DataFolder::eOperation::Write;
+        if (isWrite && ((name == "b.dat" && refusesB) || (name == "a.dat" && ++writesOfA == 2)))
+            throw FileError("refused");
+    };
+    {
+        DataFolder::Step step(folder);
+        folder.Write("a.dat", "new a");
+        folder.Write("b.dat", "new b");
+        step.Commit();
+    }
+    ASSERT_TRUE(QFileInfo::exists(folder.PathOf(DataFolder::JournalName)));
+
+    const auto writeOthers = [&] {
+        DataFolder::Step step(folder);
+        folder.Write("c.dat", "c");
+        folder.Write("d.dat", "d");
+        step.Commit();
+    };
+    EXPECT_THROW(writeOthers(), FileError);
+    EXPECT_EQ(folder.Read(DataFolder::JournalName), nrbf::Write(std::vector<SingleFileBackup>{
+                                                        {"a.dat", true, "new a"}, {"b.dat", true, "new b"}}));
+    EXPECT_FALSE(folder.Exists("d.dat"));
+    // One file alone needs no journal, and waits only when it is the earlier step's.
+    folder.Write("c.dat", "c");
+    EXPECT_THROW(folder.Write("b.dat", "newer b"), FileError);
+    EXPECT_EQ(folder.Read("b.dat"), "new b");
+
+    // Once b.dat can be written, the earlier step is finished first.
+    refusesB = false;
+    writeOthers();
+    EXPECT_EQ(Contents(folder.Path()),
+              (std::map<QString, QByteArray>{{"a.dat", "new a"}, {"b.dat", "new b"}, {"c.dat", "c"}, {"d.dat", "d"}}));
+}
+
 TEST_F(DataFolderTest, ADamagedJournalIsSetAsideAndTheFilesStayAsTheyAre) {
     const QByteArray whole = nrbf::Write(std::vector<SingleFileBackup>{{"a.dat", true, "new a"}, {"b.dat", false, {}}});
     const std::vector<std::pair<const char*, QByteArray>> journals{

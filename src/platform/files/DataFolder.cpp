@@ -263,6 +263,10 @@ void DataFolder::MakeGathered() {
     if (changes.size() == 1) {
         Make(changes.front().name, changes.front().bytes, true);
     } else if (changes.size() > 1) {
+        // The journal of an earlier step may be all that is left of it. None of its files is among these, so finishing
+        // it leaves what was read of them as it is; when it cannot be finished, this step fails and it stays.
+        if (!unfinished.empty() || isJournalUnread)
+            Finish();
         std::vector<SingleFileBackup> journal;
         for (const Change& change : changes)
             journal.push_back({change.name, change.bytes.has_value(), change.bytes.value_or(QByteArray())});

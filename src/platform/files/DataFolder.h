@@ -47,7 +47,8 @@ public:
 
         /// Throws `FileError` when the step could not be made, and the folder holds what it held before. When a
         /// failure half way cannot be taken back, the journal holds the step, and it counts as made: what is left is
-        /// finished before the next write of those files, or at the next start.
+        /// finished before the next write of those files, before the next step that needs a journal of its own, or
+        /// at the next start. Until it is, such a step fails, and the journal stays.
         void Commit();
 
     private:
