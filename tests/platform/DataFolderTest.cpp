@@ -270,8 +270,8 @@ TEST_F(DataFolderTest, AStepThatCountsAsMadeIsFinishedBeforeAnotherStepMayUseThe
         step.Commit();
     };
     EXPECT_THROW(writeOthers(), FileError);
-    EXPECT_EQ(folder.Read(DataFolder::JournalName), nrbf::Write(std::vector<SingleFileBackup>{
-                                                        {"a.dat", true, "new a"}, {"b.dat", true, "new b"}}));
+    EXPECT_EQ(folder.Read(DataFolder::JournalName),
+              nrbf::Write(std::vector<SingleFileBackup>{{"a.dat", true, "new a"}, {"b.dat", true, "new b"}}));
     EXPECT_FALSE(folder.Exists("d.dat"));
     // One file alone needs no journal, and waits only when it is the earlier step's.
     folder.Write("c.dat", "c");
@@ -316,11 +316,14 @@ TEST_F(DataFolderTest, ADamagedJournalIsSetAsideAndTheFilesStayAsTheyAre) {
 }
 
 TEST_F(DataFolderTest, RemovesOnlyWhatInterruptedWritesOfItsOwnFilesLeft) {
-    const QStringList left{"singleplayer1.dat.sOulau", "yatzystatistics.dat.AbC123", "Friday night.vnbackup.QwErTy",
+    const QStringList left{"singleplayer1.dat.sOulau", "yatzystatistics.dat.AbCxyZ", "Friday night.vnbackup.QwErTy",
                            "help-main.html.xYzAbC", DataFolder::JournalName + ".PqRsTu"};
-    const QStringList kept{"singleplayer1.dat",        "notes.txt.sOulau",        "singleplayer1.dat.damaged",
-                           "LoadedGame.dat.damaged.2", "singleplayer1.dat.sOula", "singleplayer1.dat.sOulau1",
-                           "EnableLogging.txt",        "picture.png.AbCdEf",      "a.dat.s-ulau"};
+    // A user's copies among them: Qt's six random characters are letters only.
+    const QStringList kept{"singleplayer1.dat",          "notes.txt.sOulau",        "singleplayer1.dat.damaged",
+                           "LoadedGame.dat.damaged.2",   "singleplayer1.dat.sOula", "singleplayer1.dat.sOulau1",
+                           "EnableLogging.txt",          "picture.png.AbCdEf",      "a.dat.s-ulau",
+                           "yatzystatistics.dat.202406", "Friday.vnbackup.AbC123",  "singleplayer1.dat.åsOula",
+                           "LoadedGame.dat.12345a"};
     for (const QString& name : left + kept)
         folder.Write(name, "x");
     folder.Recover();

@@ -53,9 +53,10 @@ bool IsOwnFileName(const QString& name) {
     return name == DataFolder::JournalName || own.match(name).hasMatch();
 }
 
-/// Whether an atomic write of an own file left this behind: the file's name, a dot and six random letters.
+/// Whether an atomic write of an own file left this behind: the file's name, a dot and six random letters. Qt draws
+/// them from the 52 ASCII letters alone, so a user's copy such as NAME.202406 is no such file.
 bool IsTemporaryFile(const QString& name) {
-    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(R"((.+)\.[A-Za-z0-9]{6})"));
+    static const QRegularExpression temporary(QRegularExpression::anchoredPattern(R"((.+)\.[A-Za-z]{6})"));
     const QRegularExpressionMatch match = temporary.match(name);
     return match.hasMatch() && IsOwnFileName(match.captured(1));
 }
