@@ -167,6 +167,32 @@ TEST_F(SavedGameDialogs, DeletingUnloadsOnlyTheLoadedGame) {
     EXPECT_TRUE(pad.Shows("LoadGame_NoSavedGames"));
 }
 
+/// Whatever moment the app stops at while the loaded game is deleted, the next start finds the saved game and the
+/// marker that names it both, or neither; and New game asks to save only a game that is there.
+TEST_F(SavedGameDialogs, AStopWhileTheLoadedGameIsDeletedLeavesItAndItsMarkerOrNeither) {
+    PlayOnFromLate();
+    OpenLoadDialog(pad);
+    std::vector<Pad::Files> stops;
+    pad.RecordEveryStop(stops);
+    pad.Tap(pad.Named("delete Late"));
+    Confirm(pad);
+    pad->Files().BeforeOperation = {};
+    ASSERT_THAT(Saved(), ElementsAre("Early"));
+
+    int deleted = 0;
+    for (const Pad::Files& files : stops) {
+        pad.RestartOn(files);
+        const bool isThere = Saved().contains("Late");
+        deleted += !isThere;
+        EXPECT_EQ(BackupRestore::LoadedGame(), isThere ? "Late" : "");
+        pad.Menu("new game");
+        EXPECT_EQ(pad.Named("option") != nullptr, isThere);
+        pad.Press("Button_No");
+    }
+    EXPECT_GT(deleted, 0);
+    EXPECT_LT(deleted, int(stops.size()));
+}
+
 TEST_F(SavedGameDialogs, AFailureGivesANoticeAndNothingGoesOn) {
     PlayOnFromLate();
     pad->Files().Write("Damaged.vnbackup", "damaged");

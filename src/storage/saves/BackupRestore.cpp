@@ -204,10 +204,23 @@ bool BackupRestore::DeleteSavedGameFile(const QString& file) {
 }
 
 bool BackupRestore::RemoveLoadedGame() {
-    const bool removed = DeleteSavedGameFile(LoadedGame());
-    if (removed)
-        Clear();
-    return removed;
+    const QString file = LoadedGame();
+    Log::Line("VelmorrinV2:BackupRestore.DeleteSavedGameFile Name=[{0}]", file);
+    return Guarded("VelmorrinV2:BackupRestore.DeleteSavedGameFile.Exception ({0})", [&] {
+        // The saved game and the marker that names it go together: a marker left alone would have New game offer to
+        // save a game that is gone.
+        const LoadedGameInfo marker = Marker();
+        try {
+            // The dialogs tell of a failure themselves.
+            DataFolder::Step step(Files(), true);
+            Files().Delete(BackupFileName(file));
+            Marker().Clear();
+            step.Commit();
+        } catch (...) {
+            Marker() = marker;
+            throw;
+        }
+    });
 }
 
 std::vector<BackupRestore::BackupFileEntry> BackupRestore::GetBackupFileList() {
