@@ -136,6 +136,9 @@ TEST_F(InterruptedStart, TheStepIsFinishedBeforeAnythingIsReadOrMigrated) {
     EXPECT_EQ(pad.NameOf(0), "Ann");
     EXPECT_EQ(pad.Reads(0, eCellType::Sixes), "24");
     EXPECT_FALSE(pad->Files().Exists(DataFolder::JournalName));
+    // The step brings this version's settings, so nothing of the older version is taken over: its statistics, which
+    // the step does not hold, would otherwise stay.
+    EXPECT_EQ(Statistics::Instance()->Find("Björn", eGameType::Yahtzee), nullptr);
 }
 
 TEST_F(InterruptedStart, ADamagedJournalIsSetAsideAndTheStartGoesOn) {
