@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/StorageDriver.h"
+#include "look/popups/GameController_GenericConfirmationModalPanel.h"
 
 namespace {
 
 using enum eCellType;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class SavedGameDialogs : public testing::Test {
@@ -213,6 +215,34 @@ TEST_F(SavedGameDialogs, AFailureGivesANoticeAndNothingGoesOn) {
     EXPECT_TRUE(pad.Shows("Damaged"));
     EXPECT_EQ(Entries(), "3|6");
     EXPECT_EQ(BackupRestore::LoadedGame(), "Late");
+}
+
+/// When the disk is full, the first entry after a load fails with the marker of the loaded game: the notice names it in
+/// words of the game, in every language, and fits either way up.
+TEST(SavedGameMarker, ThatCannotBeSavedIsNamedInWordsThatFit) {
+    for (const QString& language : Translator::Languages()) {
+        SCOPED_TRACE(language.toStdString());
+        Pad pad(eGameType::Yatzy, 1);
+        pad->Texts().SetLanguage(language);
+        SaveAs(pad, "Friday");
+        pad->Files().BeforeOperation = [](DataFolder::eOperation operation, const QString& name) {
+            if (operation == DataFolder::eOperation::Write)
+                throw FileError("Cannot write [" + name.toStdString() + "]: No space left on device",
+                                FileError::eCause::Full);
+        };
+        pad.Hold(0, Sixes);
+        const auto& notice = *GameController_GenericConfirmationModalPanel::Instance();
+        ASSERT_TRUE(notice.IsOpen());
+        for (const char* topic : {"SaveFailed_LoadedGame", "SaveFailed_Scores"})
+            EXPECT_THAT(notice.messageText->Text().toStdString(), HasSubstr(Translate(topic).toStdString()));
+        for (const QSize size : {Pad::Landscape, Pad::Portrait}) {
+            pad.Resize(size);
+            EXPECT_THAT(pad.BadTexts(), IsEmpty()) << size.width();
+            pad.Photograph(Format("{0}-unsaved-marker-{1}", size.width(), language));
+        }
+        pad.Press("Button_OK");
+        pad.errors.clear();
+    }
 }
 
 }  // namespace

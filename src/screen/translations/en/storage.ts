@@ -68,7 +68,7 @@ You will be asked only this once.</translation></message>
     <message id="SaveFailed_Scores"><source></source><translation>the scores</translation></message>
     <message id="SaveFailed_Settings"><source></source><translation>the settings</translation></message>
     <message id="SaveFailed_Statistics"><source></source><translation>the statistics</translation></message>
-    <message id="SaveFailed_LoadedGame"><source></source><translation>which saved game is loaded</translation></message>
+    <message id="SaveFailed_LoadedGame"><source></source><translation>the name of the loaded game</translation></message>
     <message id="SaveFailed_And"><source></source><translation> and </translation></message>
     <message id="SaveFailed_Full"><source></source><translation>The disk is full. Once there is room, all of it is saved at the next change, or when the app is closed.</translation></message>
     <message id="SaveFailed_Denied"><source></source><translation>The app may not write to its folder. Once it may, all of it is saved at the next change, or when the app is closed.</translation></message>

@@ -68,7 +68,7 @@ Frågan ställs bara den här gången.</translation></message>
     <message id="SaveFailed_Scores"><source></source><translation>poängen</translation></message>
     <message id="SaveFailed_Settings"><source></source><translation>inställningarna</translation></message>
     <message id="SaveFailed_Statistics"><source></source><translation>statistiken</translation></message>
-    <message id="SaveFailed_LoadedGame"><source></source><translation>vilket sparat spel som är laddat</translation></message>
+    <message id="SaveFailed_LoadedGame"><source></source><translation>namnet på det öppnade spelet</translation></message>
     <message id="SaveFailed_And"><source></source><translation> och </translation></message>
     <message id="SaveFailed_Full"><source></source><translation>Disken är full. När det finns plats sparas allt vid nästa ändring, eller när appen stängs.</translation></message>
     <message id="SaveFailed_Denied"><source></source><translation>Appen får inte skriva i sin mapp. När den får det sparas allt vid nästa ändring, eller när appen stängs.</translation></message>
