@@ -1,7 +1,9 @@
 #include "platform/scene/Stage.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -20,6 +22,16 @@ void Polish(QQuickItem* item) {
         Polish(child);
 }
 
+/// The start of an X11 event as the xcb platform hands it on; a DestroyNotify goes on with the window's id.
+struct XcbDestroyNotify {
+    std::uint8_t responseType;
+    std::uint8_t pad;
+    std::uint16_t sequence;
+    std::uint32_t event;
+    std::uint32_t window;
+};
+constexpr std::uint8_t DestroyNotifyType = 17;
+
 }  // namespace
 
 Stage::Stage() : root(new QQuickItem(contentItem())) {
@@ -33,6 +45,7 @@ Stage::Stage() : root(new QQuickItem(contentItem())) {
     connect(this, &QWindow::heightChanged, this, &Stage::FitRoot);
     connect(this, &QWindow::screenChanged, this, &Stage::FitRoot);
     connect(this, &QWindow::activeChanged, this, [this] { emit FocusChanged(isActive()); });
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 Stage::~Stage() {
@@ -62,6 +75,24 @@ void Stage::Fill(QQuickItem* item, QQuickItem* area) {
     connect(area, &QQuickItem::widthChanged, item, fit);
     connect(area, &QQuickItem::heightChanged, item, fit);
     fit();
+}
+
+void Stage::CloseFromOutside() {
+    // The close event is the one that the user's close sends. A window that is gone can take none.
+    if (isLost || !handle() || !close())
+        emit Closing();
+    QCoreApplication::quit();
+}
+
+bool Stage::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || isLost || !handle())
+        return false;
+    const auto& event = *static_cast<const XcbDestroyNotify*>(message);
+    if (event.responseType == DestroyNotifyType && event.window == winId()) {
+        isLost = true;
+        QMetaObject::invokeMethod(this, &Stage::CloseFromOutside, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 bool Stage::event(QEvent* event) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 /// The window. Its root item is measured in design units, of which the window's shorter side always has 768.
-class Stage : public QQuickWindow {
+class Stage : public QQuickWindow, private QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
@@ -31,13 +32,17 @@ public:
     /// Keeps `item` as large as `area`.
     static void Fill(QQuickItem* item, QQuickItem* area);
 
+    /// Ends the app as the user's close of the window does, for a stop that comes from elsewhere: `Closing` is told,
+    /// and the app quits. Also when the window is gone already, as it is when another program has destroyed it.
+    void CloseFromOutside();
+
 signals:
     /// The window has another size, or has moved to a screen of another density.
     void Resized();
     /// The system's back key, or Escape, which no item took. On a desktop Escape first dismisses what lies in front.
     void BackKeyPressed(bool isEscape);
     void FocusChanged(bool hasFocus);
-    /// The user closes the window, which ends the app.
+    /// The user closes the window, which ends the app; or the app ends by `CloseFromOutside`.
     void Closing();
 
     /// The first finger or the primary mouse button, wherever it is and whichever item takes it. Positions are in
@@ -52,6 +57,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    /// Watches for the system's window being destroyed by another program, which Qt does not notice: without it, the
+    /// app would go on with no window.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
     void FitRoot();
     void ReportPointer(const QPointerEvent& event);
 
@@ -59,4 +68,5 @@ private:
     QQuickItem* root;
     std::optional<int> pointer;  // the point that is down
     bool pointerIsTouch = false;
+    bool isLost = false;
 };
