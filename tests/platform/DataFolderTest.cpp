@@ -263,13 +263,16 @@ TEST_F(DataFolderTest, AStepThatCountsAsMadeIsFinishedBeforeAnotherStepMayUseThe
     }
     ASSERT_TRUE(QFileInfo::exists(folder.PathOf(DataFolder::JournalName)));
 
+    int told = 0;
     const auto writeOthers = [&] {
         DataFolder::Step step(folder);
         folder.Write("c.dat", "c");
         folder.Write("d.dat", "d");
+        folder.WhenWritten([] {}, [&](const FileError&) { ++told; });
         step.Commit();
     };
     EXPECT_THROW(writeOthers(), FileError);
+    EXPECT_EQ(told, 1) << "those who wait for the files hear of it";
     EXPECT_EQ(folder.Read(DataFolder::JournalName),
               nrbf::Write(std::vector<SingleFileBackup>{{"a.dat", true, "new a"}, {"b.dat", true, "new b"}}));
     EXPECT_FALSE(folder.Exists("d.dat"));
