@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "app/Desktop.h"
