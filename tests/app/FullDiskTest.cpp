@@ -297,6 +297,7 @@ TEST(FullDisk, AGameWhoseLastEntryWasHeldBackIsCountedOnceWhateverComesNext) {
             pad.Tap(pad.Named("close"));
             const std::vector<int> finished = Totals();
 
+            // Once there is room, every moment at which the app could stop.
             std::vector<Pad::Files> stops;
             if (isRoomBackFirst)
                 pad.RecordEveryStop(stops);
@@ -310,6 +311,7 @@ TEST(FullDisk, AGameWhoseLastEntryWasHeldBackIsCountedOnceWhateverComesNext) {
                 CloseWindow(pad);
             }
             pad->Files().BeforeOperation = {};
+            ASSERT_FALSE(stops.empty());
             EXPECT_THAT(pad.errors, IsEmpty());
             pad.Restart();
             EXPECT_EQ(GamesCounted(pad), 1);
