@@ -44,17 +44,15 @@ void GameController_Game::Awake() {
     On(Headers[0]->nameCell, &UiButton::Clicked, &GameController_Game::Button_Menu_Click);
     On(Headers[1]->nameCell, &UiButton::Clicked, &GameController_Game::Button_NewGameOrUndo_Click);
     On(BackupRestore::News(), &BackupNews::GameFilesReplaced, [this] {
+        ScoringMode::FilesReplaced();
         History::Clear();
         // A name that is being typed belongs to the game that is going.
         for (GameController_ColumnOnScreen* column : ColumnsOnScreen)
             column->name->endEdit();
     });
     On(&Scene::Current().Screen(), &Stage::Closing, &GameController_Game::SaveWhatIsUnsaved);
-    On(BackupRestore::News(), &BackupNews::GameFilesWanted, [this] {
-        // While a reload is due, the files are ahead of the scores in memory.
-        if (!GameTypeChanged)
-            ScoringMode::Current().SaveIfDirty();
-    });
+    // The files are to hold all that the sheet shows, and the statistics of a game that it shows finished.
+    On(BackupRestore::News(), &BackupNews::GameFilesWanted, [] { ScoringMode::SaveIfDirty(); });
 }
 
 void GameController_Game::Start() {
@@ -162,11 +160,11 @@ void GameController_Game::CheckBackKey() {
 
 void GameController_Game::SaveWhatIsUnsaved() {
     // The scores and the statistics in one step, as after an entry: a game that the folder holds as finished has been
-    // counted. While a reload is due, the files are ahead of the scores in memory.
-    Guarded("VelmorrinV2: GameController_Game.SaveWhatIsUnsaved exception: {0}", [this] {
+    // counted.
+    Guarded("VelmorrinV2: GameController_Game.SaveWhatIsUnsaved exception: {0}", [] {
         DataFolder::Step step(Scene::Current().Files());
-        if (UnsavedFiles::Current().IsUnsaved(SaveTopic::Scores) && !GameTypeChanged)
-            ScoringMode::Current().SaveIfDirty();
+        if (UnsavedFiles::Current().IsUnsaved(SaveTopic::Scores))
+            ScoringMode::SaveIfDirty();
         if (Statistics* statistics = Singleton<Statistics>::Existing())
             statistics->SaveIfUnsaved();
         UnsavedFiles::Current().Retry([](const QString& topic) { return topic == SaveTopic::Statistics; });
@@ -178,6 +176,9 @@ void GameController_Game::SaveWhatIsUnsaved() {
 void GameController_Game::CheckGameTypeChanged() {
     if (!Take(GameTypeChanged))
         return;
+    // What the sheet shows reaches the folder before the files are read again. Scores that it cannot take yet stay in
+    // memory, and the reload leaves them as they are.
+    ScoringMode::SaveIfDirty();
     Yatzy_Settings::Instance()->GetDefaultValues();
     if (Yatzy_Settings::Instance()->InAppDicePlay())
         GameController_DiceThrower::Instance()->DiceConfigurationChanged();

@@ -23,11 +23,12 @@ void GameController_Game::NewGameFromNetwork() {
 void GameController_Game::ClearGame() {
     StopAutoAdvance(false);
     {
-        // The marker of a loaded game goes with the scores of that game.
+        // The marker of a loaded game goes with the scores of that game, and the statistics of a game that has just
+        // ended with the scores that replace it.
         DataFolder::Step step(Scene::Current().Files());
         BackupRestore::Clear();
         ScoringMode::Current().Clear();
-        ScoringMode::Current().SaveIfDirty();
+        ScoringMode::SaveIfDirty();
         // Should it fail, the cleared scores are written again at the rebuild.
         Guarded("VelmorrinV2:NewGame: Exception {0}", [&] { step.Commit(); });
     }

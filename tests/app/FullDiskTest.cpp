@@ -8,6 +8,7 @@
 #include "game/end/GameController_EndGameModalPanel.h"
 #include "game/modes/ScoringMode.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
+#include "look/popups/PopupHelper.h"
 #include "pad/Pad.h"
 #include "platform/scene/Stage.h"
 #include "settings-dialog/tutorials/GameController_DiceTutorial.h"
@@ -18,6 +19,7 @@
 using enum eCellType;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -182,6 +184,153 @@ TEST(FullDisk, IsToldOnceTheDiceTourHasEndedWhichWouldHideIt) {
     EXPECT_FALSE(GameController_DiceThrower::Instance()->TutorialRunning) << "Escape ends the tour";
     EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate("SaveFailed_Settings").toStdString()));
     disk.ExpectOnlyFailedWrites();
+}
+
+/// A change in the settings dialog after which the sheet is read again from its files.
+struct Reload {
+    const char* name;
+    eGameType from;
+    std::function<void(Pad&)> operate;
+};
+
+void InSettings(Pad& pad, const std::function<void()>& operate) {
+    pad.Menu("settings");
+    operate();
+    pad.Tap(pad.Named("close"));
+    pad.Frame();
+}
+
+void SwitchDice(Pad& pad) {
+    InSettings(pad, [&] { pad.Tap(pad.Named("EnableDicePlay")); });
+}
+
+void ChooseGame(Pad& pad, eGameType type) {
+    InSettings(pad,
+               [&] { pad.Choose(pad.Named<UiDropdown>("GameTypeDropdown"), PopupHelper::GetGameTypeIndex(type)); });
+}
+
+const Reload Reloads[]{
+    {"dice, columns", eGameType::Yatzy, SwitchDice},
+    {"dice, sheets", eGameType::YatzySheet, SwitchDice},
+    {"forced order", eGameType::Yatzy, [](Pad& pad) { ChooseGame(pad, eGameType::YatzyForced); }},
+    {"other rules, sheets", eGameType::YatzySheet, [](Pad& pad) { ChooseGame(pad, eGameType::YahtzeeSheet); }},
+    // The sheets are read from their own files, and the columns keep what their files lack.
+    {"sheets and back", eGameType::Yatzy,
+     [](Pad& pad) {
+         ChooseGame(pad, eGameType::YatzySheet);
+         EXPECT_EQ(Totals(), (std::vector{0, 0, 0}));
+         TakeNotice(pad);
+         ChooseGame(pad, eGameType::Yatzy);
+     }},
+};
+
+TEST(FullDisk, AnEntryThatWasHeldBackOutlastsAReloadOfTheSheetAndReachesTheFolder) {
+    for (const auto& [name, type, reload] : Reloads) {
+        for (const bool isRoomBackFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << name << (isRoomBackFirst ? ", room, change" : ", change, room"));
+            Pad pad(type, 3);
+            pad.Hold(0, Ones);
+            FullDisk disk(pad);
+            pad.Hold(1, Ones);
+            EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate("SaveFailed_Scores").toStdString()));
+            const std::vector<int> entered = Totals();
+            ASSERT_GT(entered[1], 0);
+
+            disk.isFull = !isRoomBackFirst;
+            reload(pad);
+            EXPECT_EQ(Totals(), entered) << "on the sheet";
+            EXPECT_THAT(TakeNotice(pad).toStdString(), Not(HasSubstr(Translate("SaveFailed_Scores").toStdString())))
+                << "told once";
+            disk.ExpectOnlyFailedWrites();
+            if (!isRoomBackFirst) {
+                // The next change writes it.
+                disk.isFull = false;
+                pad.Rename(2, "Cy");
+            }
+            EXPECT_THAT(pad.errors, IsEmpty());
+            pad.Restart();
+            EXPECT_EQ(Totals(), entered) << "in the folder";
+        }
+    }
+}
+
+int GamesCounted(const Pad& pad) {
+    DataFolder folder(pad.Folder());
+    if (!folder.Exists(Statistics::FileName))
+        return 0;
+    const auto records = nrbf::Read<std::vector<UserResult>>(folder.Read(Statistics::FileName));
+    return records.empty() ? 0 : records.front().Games;
+}
+
+/// A game whose end reached neither the folder nor the statistics, because the disk was full. Whatever comes next, and
+/// whenever the app stops on the way, the next start finds it finished and counted, or unfinished and not counted, or
+/// replaced by a new game after it was counted.
+TEST(FullDisk, AGameWhoseLastEntryWasHeldBackIsCountedOnceWhateverComesNext) {
+    struct Next {
+        const char* name;
+        std::function<void(Pad&)> change;
+        bool keepsTheGame;
+    };
+    const Next nexts[]{
+        {"dice", SwitchDice, true},
+        {"forced order", [](Pad& pad) { ChooseGame(pad, eGameType::YatzyForced); }, true},
+        {"new game",
+         [](Pad& pad) {
+             pad.TapUndoButton();
+             pad.Press("Button_Yes");
+             pad.Frame();
+         },
+         false},
+        {"window", CloseWindow, true},
+    };
+    for (const auto& [name, change, keepsTheGame] : nexts) {
+        for (const bool isRoomBackFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << name << (isRoomBackFirst ? ", room, change" : ", change, room"));
+            Pad pad(eGameType::Yatzy, 2);
+            pad.Rename(0, "Ada");
+            pad.Rename(1, "Bo");
+            pad.FillSheet(1);
+            FullDisk disk(pad);
+            pad.FillSheet();
+            ASSERT_TRUE(pad.Named("end of game"));
+            EXPECT_NE(TakeNotice(pad), "");
+            pad.Tap(pad.Named("close"));
+            const std::vector<int> finished = Totals();
+
+            // Once there is room, every moment at which the app could stop.
+            std::vector<Pad::Files> stops;
+            if (isRoomBackFirst)
+                pad.RecordEveryStop(stops);
+            change(pad);
+            if (keepsTheGame) {
+                EXPECT_EQ(Totals(), finished) << "on the sheet";
+            }
+            disk.ExpectOnlyFailedWrites();
+            if (!isRoomBackFirst) {
+                pad.RecordEveryStop(stops);
+                CloseWindow(pad);
+            }
+            pad->Files().BeforeOperation = {};
+            ASSERT_FALSE(stops.empty());
+            EXPECT_THAT(pad.errors, IsEmpty());
+            pad.Restart();
+            EXPECT_EQ(GamesCounted(pad), 1);
+            if (keepsTheGame) {
+                EXPECT_EQ(Totals(), finished) << "in the folder";
+                pad.FillSheet();
+                EXPECT_FALSE(pad.Named("end of game")) << "a finished game ends once";
+                EXPECT_EQ(GamesCounted(pad), 1);
+            }
+
+            for (int number = 0; const Pad::Files& files : stops) {
+                SCOPED_TRACE(number++);
+                pad.RestartOn(files);
+                const std::vector<int> shown = Totals();
+                const bool isNewGame = std::ranges::all_of(shown, [](int total) { return total == 0; });
+                EXPECT_EQ(GamesCounted(pad), pad.Game().WinnerInfoDisplayed || isNewGame ? 1 : 0);
+            }
+        }
+    }
 }
 
 }  // namespace

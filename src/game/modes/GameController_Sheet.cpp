@@ -48,7 +48,11 @@ void GameController_Sheet::MovePlayer(int fromIndex, int toIndex) {
 }
 
 void GameController_Sheet::Load() {
-    std::ranges::for_each(userSheetsInMemory, &InMemory_Sheet::Load);
+    const std::vector<bool> toRead = SlotsToRead();
+    for (InMemory_Sheet& sheet : userSheetsInMemory) {
+        if (toRead[sheet.Index()])
+            sheet.Load();
+    }
     CalculateTotalSums();
 }
 
@@ -57,7 +61,7 @@ void GameController_Sheet::Clear() {
     LastPlayer.reset();
 }
 
-void GameController_Sheet::SaveIfDirty() {
+void GameController_Sheet::SaveSlots() {
     DataFolder& files = Scene::Current().Files();
     // All changed sheets in one step: a new game, or players who swap places, are never half written.
     Guarded("VelmorrinV2: InMemory_Sheet.Save Exception, {0}", [&] {

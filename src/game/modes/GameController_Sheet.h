@@ -21,7 +21,6 @@ public:
 
     void Load() override;
     void Clear() override;
-    void SaveIfDirty() override;
     bool CheckGameEnded() override;
     int EntriesOf(int player) const override;
     bool HasFreeCell(int player) const override;
@@ -34,6 +33,8 @@ public:
     void ShowColumnMultipliers();
 
 private:
+    QString FileOf(int player) const override { return OnDisk_Sheet::FileName(player); }
+    void SaveSlots() override;
     InMemory_Column& ColumnOf(int player, int column) override {
         return userSheetsInMemory.at(player).Columns.at(column);
     }

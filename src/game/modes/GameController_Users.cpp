@@ -77,7 +77,10 @@ void GameController_Users::MovePlayer(int fromIndex, int toIndex) {
 }
 
 void GameController_Users::Load() {
+    const std::vector<bool> toRead = SlotsToRead();
     for (InMemory_Column& column : columnsInMemory) {
+        if (!toRead[column.Index()])
+            continue;
         column.LoadColumn();
         if (!OnScreen(column.Index()).HasPlayer())
             column.ResetAllDiskDSaveFlags();
@@ -91,7 +94,7 @@ void GameController_Users::Clear() {
     LastPlayer.reset();
 }
 
-void GameController_Users::SaveIfDirty() {
+void GameController_Users::SaveSlots() {
     Log::Line("VelmorrinV2: GameController_User.SaveUsersIfDirty ");
     DataFolder& files = Scene::Current().Files();
     UnsavedFiles& unsaved = UnsavedFiles::Current();

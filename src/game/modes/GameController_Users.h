@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/ScoringMode.h"
+#include "rules/score/OnDisk_Column.h"
 
 /// The mode in which every player owns one column.
 class GameController_Users : public ScoringMode, public Singleton<GameController_Users> {
@@ -19,7 +20,6 @@ public:
 
     void Load() override;
     void Clear() override;
-    void SaveIfDirty() override;
     bool CheckGameEnded() override;
     int EntriesOf(int player) const override;
     bool HasFreeCell(int player) const override;
@@ -31,6 +31,8 @@ public:
     bool ShowSuggestions() override;
 
 private:
+    QString FileOf(int player) const override { return OnDisk_Column::FileName(player); }
+    void SaveSlots() override;
     InMemory_Column& ColumnOf(int, int column) override { return columnsInMemory.at(column); }
     InMemory_Column& SavedThrowsColumn(int player) override { return columnsInMemory.at(player); }
     void MovePlayer(int fromIndex, int toIndex) override;

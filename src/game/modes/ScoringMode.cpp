@@ -1,14 +1,19 @@
 #include "game/modes/ScoringMode.h"
 
+#include <array>
+
 #include "dice/DiceTurn.h"
 #include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/Sound.h"
 #include "game/modes/GameController_Sheet.h"
 #include "game/modes/GameController_Users.h"
+#include "platform/files/UnsavedFiles.h"
 #include "rules/Limits.h"
+#include "rules/SaveTopics.h"
 #include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
+#include "storage/statistics/Statistics.h"
 
 namespace {
 constexpr int PlainYahtzee = 50;
@@ -21,6 +26,10 @@ bool DiceLieAsEntered() {
         state == RollState::eState::WaitingForActivation || state == RollState::eState::WaitingForFirstRoll;
     return waits && !DiceTurn::Current().AI_Running();
 }
+
+std::array<ScoringMode*, 2> BothModes() {
+    return {GameController_Users::Instance(), GameController_Sheet::Instance()};
+}
 }  // namespace
 
 ScoringMode& ScoringMode::Current() {
@@ -31,6 +40,40 @@ ScoringMode& ScoringMode::Current() {
 
 std::ranges::iota_view<int, int> ScoringMode::Players() {
     return std::views::iota(0, Yatzy_Settings::Instance()->NumberOfPlayers());
+}
+
+void ScoringMode::SaveIfDirty() {
+    const char* const failure = Yatzy_Settings::Instance()->IsSheet()
+                                    ? "VelmorrinV2: InMemory_Sheet.Save Exception, {0}"
+                                    : "VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}";
+    Guarded(failure, [] {
+        DataFolder::Step step(Scene::Current().Files());
+        // A change of game type may have left the scores of the other mode unsaved, which a load of its files keeps.
+        for (ScoringMode* mode : BothModes()) {
+            if (mode->isLoaded)
+                mode->SaveSlots();
+        }
+        if (Statistics* statistics = Singleton<Statistics>::Existing())
+            statistics->SaveIfUnsaved();
+        UnsavedFiles::Current().Retry([](const QString& topic) { return topic == SaveTopic::Statistics; });
+        step.Commit();
+    });
+}
+
+void ScoringMode::FilesReplaced() {
+    for (ScoringMode* mode : BothModes()) {
+        mode->isLoaded = false;
+        for (int slot = 0; slot < Limits::PlayerSlots; ++slot)
+            UnsavedFiles::Current().Saved(mode->FileOf(slot));
+    }
+}
+
+std::vector<bool> ScoringMode::SlotsToRead() {
+    std::vector<bool> toRead;
+    for (int slot = 0; slot < Limits::PlayerSlots; ++slot)
+        toRead.push_back(!isLoaded || !UnsavedFiles::Current().IsFileUnsaved(FileOf(slot)));
+    isLoaded = true;
+    return toRead;
 }
 
 void ScoringMode::Update() {

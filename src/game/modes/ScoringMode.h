@@ -47,12 +47,18 @@ public:
     int IncreaseSavedThrows() { return SetSavedThrows(GetSavedThrows() + 1); }
     int DecreaseSavedThrows() { return SetSavedThrows(GetSavedThrows() - 1); }
 
-    /// Reads all six slots from their files.
+    /// Reads the six slots from their files, but for those whose scores have not reached the folder: they are ahead of
+    /// it, and stay as they are.
     virtual void Load() = 0;
     /// Empties all six slots; the names stay.
     virtual void Clear() = 0;
-    /// Writes the files whose scores have changed. A failure is logged, and the file is tried again next time.
-    virtual void SaveIfDirty() = 0;
+    /// Writes the files whose scores have changed, in both modes, with the statistics that wait for them, in one step:
+    /// a game that the folder holds as finished has been counted. A failure is logged, and the files are tried again
+    /// next time.
+    static void SaveIfDirty();
+    /// The files hold another game now. Nothing that the slots hold is to be written over them, and the next load reads
+    /// every slot.
+    static void FilesReplaced();
     virtual bool CheckGameEnded() = 0;
     /// The rows of the current game type that the player has filled, in the column or on the whole sheet.
     virtual int EntriesOf(int player) const = 0;
@@ -73,6 +79,13 @@ public:
 protected:
     /// The slots that have a player.
     static std::ranges::iota_view<int, int> Players();
+
+    /// The file of the slot.
+    virtual QString FileOf(int player) const = 0;
+    /// Writes the files of this mode whose scores have changed.
+    virtual void SaveSlots() = 0;
+    /// Which slots a load is to read, from now on all that the folder holds of them.
+    std::vector<bool> SlotsToRead();
 
     /// Where a player keeps the column at that position. In one-column games only the position matters.
     virtual InMemory_Column& ColumnOf(int player, int column) = 0;
@@ -98,4 +111,9 @@ protected:
 
     bool PulseThrowCounters = false;
     std::optional<int> LastPlayer;
+
+private:
+    /// Whether the slots hold what was read from the folder, and what has changed since. Until then, and once the
+    /// files have been replaced, they are not written.
+    bool isLoaded = false;
 };

@@ -46,6 +46,8 @@ public:
     void Saved(const QString& name);
 
     bool IsUnsaved(const QString& topic) const;
+    /// Whether the file's last write failed, and it has not been written since.
+    bool IsFileUnsaved(const QString& name) const { return files.contains(name); }
     /// Writes again the files that have a retry, of the topics that `isOfTopic` takes, or of all.
     void Retry(const std::function<bool(const QString& topic)>& isOfTopic = {});
     /// The topics that have begun to fail since the last call, each once.
