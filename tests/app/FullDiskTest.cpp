@@ -334,3 +334,47 @@ TEST(FullDisk, AGameWhoseLastEntryWasHeldBackIsCountedOnceWhateverComesNext) {
 }
 
 }  // namespace
+
+/// A game that is put aside, for the dice tour or as a saved game, is made from the files: it must not be made from
+/// files that lack what the sheet shows, or bringing it back would lose that.
+TEST(FullDisk, AGameIsNotPutAsideWithoutTheEntryThatTheFolderHasNotTakenYet) {
+    const auto isScoreFile = [](const QString& name) { return name.startsWith("singleplayer"); };
+    const std::pair<const char*, std::function<void(Pad&)>> asides[]{
+        {"tour",
+         [](Pad& pad) {
+             GameController_DiceTutorial::Instance()->StartTutorial();
+             pad.Frame();
+             if (GameController_DiceThrower::Instance()->TutorialRunning)
+                 pad.Key(Qt::Key_Escape);
+             pad.Frame();
+         }},
+        {"saved game", [](Pad& pad) { SaveAs(pad, "Friday"); }},
+    };
+    for (const auto& [name, putAside] : asides) {
+        SCOPED_TRACE(name);
+        Pad pad(eGameType::Yatzy, 3);
+        pad.Hold(0, Ones);
+        FullDisk disk(pad, FileError::eCause::Full, isScoreFile);
+        pad.Hold(1, Ones);
+        TakeNotice(pad);
+        const std::vector<int> entered = Totals();
+        ASSERT_GT(entered[1], 0);
+
+        putAside(pad);
+        while (!TakeNotice(pad).isEmpty()) {
+        }
+        pad.Key(Qt::Key_Escape);
+        pad.Frame();
+        EXPECT_EQ(Totals(), entered) << "on the sheet";
+        if (BackupRestore::Exists("Friday")) {
+            ASSERT_TRUE(BackupRestore::RestoreGame("Friday", true, true));
+            pad.Frame();
+            EXPECT_EQ(Totals(), entered) << "in the saved game";
+        }
+        disk.isFull = false;
+        pad.Rename(2, "Cy");
+        pad.errors.clear();
+        pad.Restart();
+        EXPECT_EQ(Totals(), entered) << "in the folder";
+    }
+}

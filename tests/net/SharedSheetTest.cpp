@@ -269,4 +269,22 @@ TEST(SharedSheetTest, ADeviceStaysOutWhenTheHostHasClosedOrItsOwnGameCannotBePar
     EXPECT_THAT(party.anna.TakeErrors(), testing::Not(testing::IsEmpty()));
 }
 
+TEST(SharedSheetTest, AJoiningDeviceGetsAnEntryThatTheHostsFolderHasNotTakenYet) {
+    Party party({.players = 3});
+    party.host.Call([] {
+        Here()->Files().BeforeOperation = [](DataFolder::eOperation operation, const QString& name) {
+            if (operation == DataFolder::eOperation::Write && name.startsWith("singleplayer"))
+                throw FileError("Cannot write [" + name.toStdString() + "]: No space left on device",
+                                FileError::eCause::Full);
+        };
+    });
+    party.host.Hold(0, Ones);
+    party.host.Frames(2);
+    party.host.Press("Button_OK");
+    party.Gather();
+    EXPECT_EQ(party.anna.Reads(0, Ones), "3");
+    EXPECT_EQ(party.Differences(), "");
+    party.host.TakeErrors();
+}
+
 }  // namespace

@@ -142,16 +142,17 @@ bool BackupRestore::Exists(const QString& name) {
 bool BackupRestore::BackupGame(const QString& backupdisplayname) {
     Log::Line("VelmorrinV2:BackupRestore.BackupGame Name=[{0}]", backupdisplayname);
     return Guarded("VelmorrinV2:BackupRestore.BackupGame.Exception ({0})", [&] {
-        emit News()->GameFilesWanted();
         const Yatzy_Settings& settings = *Yatzy_Settings::Instance();
-        const BackupData backup{.DataFileBackups = GameFiles::Collect(),
-                                .NumberOfPlayers = settings.NumberOfPlayers(),
-                                .GameType = settings.GameType()};
-        // The saved game and the marker that names it change together.
+        // The saved game, the files that it is made from and the marker that names it change together: scores that
+        // the folder could not take yet are in the saved game only once the folder has them too.
         const LoadedGameInfo marker = Marker();
         try {
             // The dialogs tell of a failure themselves.
             DataFolder::Step step(Files(), true);
+            emit News()->GameFilesWanted();
+            const BackupData backup{.DataFileBackups = GameFiles::Collect(),
+                                    .NumberOfPlayers = settings.NumberOfPlayers(),
+                                    .GameType = settings.GameType()};
             Files().Store(BackupFileName(backupdisplayname), backup);
             if (backupdisplayname == ClientFile)
                 Marker().Clear();
@@ -261,10 +262,15 @@ BackupRestore::eParkedGame BackupRestore::RestoreLocalGameIfTempFilePresent() {
 
 std::vector<SingleFileBackup> BackupRestore::GetGameDataFromServer() {
     Log::Line("VelmorrinV2:BackupRestore.GetBackupDataFromServer");
-    emit News()->GameFilesWanted();
     std::vector<SingleFileBackup> entries;
-    Guarded("VelmorrinV2:BackupRestore.GetBackupDataFromServer.Exception ({0})",
-            [&] { entries = GameFiles::Collect(Yatzy_Settings::Instance()->NumberOfPlayers()); });
+    Guarded("VelmorrinV2:BackupRestore.GetBackupDataFromServer.Exception ({0})", [&] {
+        // Read inside the step that writes the scores, so that the joining device gets all that the sheet shows, also
+        // what the folder cannot take yet.
+        DataFolder::Step step(Files());
+        emit News()->GameFilesWanted();
+        entries = GameFiles::Collect(Yatzy_Settings::Instance()->NumberOfPlayers());
+        Guarded("VelmorrinV2:BackupRestore.GetBackupDataFromServer.Exception ({0})", [&] { step.Commit(); });
+    });
     return entries;
 }
 
