@@ -7,7 +7,6 @@
 #include "game/history/History.h"
 #include "rules/GameState.h"
 #include "rules/score/InMemory_Column.h"
-#include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
 
 using enum RollState::eState;
@@ -101,7 +100,6 @@ void GameController_AI::Abandon() {
 void GameController_AI::Stop() {
     const int players = Yatzy_Settings::Instance()->NumberOfPlayers();
     Abandon();
-    GetThrowResult::Clear();
     if (const int before = (ActivePlayer() + players - 1) % players; Seating::HasFreeCell(before))
         Seating::HandTurnTo(before);
     else if (const auto next = Seating::NextWithFreeCell(ActivePlayer()))
