@@ -356,26 +356,29 @@ TEST(SharedRollTest, AnEntryTakenBackFromAnotherDeviceGivesItsDiceBackEverywhere
 }
 
 TEST(SharedRollTest, AfterTwoUndosInARowTheEarlierPlayerIsOfferedTheLaterPlayersDiceOnNoDevice) {
-    Party party({.players = 3, .hasDice = true});
-    party.Gather();
-    ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.anna, 0));
-    ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.bert, 1));
+    for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
+        SCOPED_TRACE(int(type));
+        // A sheet game shows the active player's sheet.
+        const auto columnOf = [type](int player) { return type == eGameType::Yatzy ? player : 0; };
+        Party party({.type = type, .players = 3, .hasDice = true});
+        party.Gather();
+        ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.anna, columnOf(0)));
+        ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.bert, columnOf(1)));
 
-    for (const auto& [device, player] : {std::pair{&party.bert, 1}, {&party.host, 0}}) {
-        device->Call([] { Here().Undo("menu"); });
-        ASSERT_TRUE(party.WaitUntil([&] {
-            return std::ranges::all_of(party.Players(), [&](RemotePad* each) {
-                return each->Call([] { return Here().ActivePlayer(); }) == player &&
-                       each->Reads(player, eCellType::Chance).isEmpty();
-            });
-        }));
+        for (const auto& [device, player] : {std::pair{&party.bert, 1}, {&party.host, 0}}) {
+            device->Call([] { Here().Undo("menu"); });
+            ASSERT_TRUE(party.WaitUntil([&] {
+                return std::ranges::all_of(party.Players(), [&](RemotePad* each) {
+                    return each->Call([] { return Here().ActivePlayer(); }) == player &&
+                           each->Reads(columnOf(player), eCellType::Chance).isEmpty();
+                });
+            }));
+        }
+        EXPECT_EQ(party.Differences(), "");
+        for (RemotePad* device : party.Players())
+            EXPECT_FALSE(OffersDice(*device, 0));
+        EXPECT_EQ(party.Differences(), "");
     }
-    EXPECT_EQ(party.Differences(), "");
-    for (RemotePad* device : party.Players()) {
-        EXPECT_EQ(device->Call([] { return Here().ActivePlayer(); }), 0);
-        EXPECT_FALSE(OffersDice(*device, 0));
-    }
-    EXPECT_EQ(party.Differences(), "");
 }
 
 TEST(SharedRollTest, AThrowThatArrivesTogetherWithTheEntryBeforeItStillRolls) {
