@@ -11,6 +11,8 @@ public:
 
     virtual void ShowSuggestions(bool onRoundEnd) = 0;
     virtual void HideSuggestions() = 0;
+    /// The dice have been cleared away or made anew: nothing that they were scored at may be entered.
+    virtual void ForgetDice() = 0;
 
     /// The active player's saved throws.
     virtual int GetSavedThrows() = 0;

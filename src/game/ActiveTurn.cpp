@@ -17,8 +17,7 @@ void ActiveTurn::StartAfresh() {
         DiceRouter::Current().ResetOwner();
         board.InitDiceThrower();
     }
-    GetThrowResult::Clear();
-    HideSuggestions();
+    ForgetDice();
 }
 
 void ActiveTurn::ShowSuggestions(bool onRoundEnd) {
@@ -34,6 +33,11 @@ void ActiveTurn::ShowSuggestions(bool onRoundEnd) {
 
 void ActiveTurn::HideSuggestions() {
     GameController_Game::Instance()->HideSuggestions();
+}
+
+void ActiveTurn::ForgetDice() {
+    GetThrowResult::Clear();
+    HideSuggestions();
 }
 
 int ActiveTurn::GetSavedThrows() {

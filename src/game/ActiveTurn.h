@@ -29,6 +29,7 @@ public:
 
     void ShowSuggestions(bool onRoundEnd) override;
     void HideSuggestions() override;
+    void ForgetDice() override;
     int GetSavedThrows() override;
     void DecreaseSavedThrows() override;
     bool AI_Running() const override { return computer && computer->IsPlaying(); }

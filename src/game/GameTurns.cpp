@@ -17,7 +17,7 @@ constexpr int LongWaitSeconds = 2;
 }  // namespace
 
 void GameController_Game::SuggestFor(std::span<const int> faces, bool tutorialRunning) {
-    GetThrowResult::Init(faces, tutorialRunning);
+    GetThrowResult::Init(faces, tutorialRunning, ActiveUserIndex);
     for (int level = 0; level < ThrowResult::LevelCount; ++level) {
         GetThrowResult::SetSuggestLevel(level);
         if (ScoringMode::Current().ShowSuggestions())

@@ -2,7 +2,6 @@
 
 #include "dice/board/GameController_DiceThrower.h"
 #include "platform/link/Link.h"
-#include "rules/scoring/GetThrowResult.h"
 
 SharedDie* SharedDie::Of(const MyPhysicsDie& die) {
     return dynamic_cast<SharedDie*>(Scene::Current().Network().Find(die.NetID));
@@ -37,10 +36,8 @@ void SharedDie::OnStartClient() {
 // them, as it does on the host.
 void SharedDie::OnStopClient() {
     Log::Line("VelmorrinV2: MyPhysicsDie.OnStopClient {0}", [this] { return DieName(); });
-    if (IsOwnedHere())
-        return;
-    GameController_DiceThrower::Instance()->RemoveSpawnedDie(NetID());
-    GetThrowResult::Clear();
+    if (!IsOwnedHere())
+        GameController_DiceThrower::Instance()->RemoveSpawnedDie(NetID());
 }
 
 bool SharedDie::IsAttached() const {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "game/history/History.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "pad/ComputerPad.h"
 #include "rules/scoring/DiceScorer.h"
+#include "storage/statistics/Statistics.h"
 
 using enum eCellType;
 using testing::ElementsAre;
@@ -178,7 +181,6 @@ TEST(StopQuestion, TakesTheDiceAwayAndHandsTheTurnOnlyToAPlayerWithARowLeft) {
     } cases[]{
         {"the player before", {}, 1},
         {"the next with a row left, when the one before has finished", {1}, 0},
-        {"nobody, when only the computer has rows left", {0, 1}, Seat},
     };
     for (const auto& [who, finished, turn] : cases) {
         SCOPED_TRACE(who);
@@ -199,6 +201,37 @@ TEST(StopQuestion, TakesTheDiceAwayAndHandsTheTurnOnlyToAPlayerWithARowLeft) {
         EXPECT_TRUE(pad.Named("entryPopup") && !pad.Named("dice value"));
         EXPECT_EQ(pad.Entries(Seat), 0);
     }
+}
+
+TEST(StopQuestion, InItsLastTurnLetsItBeginAgainAndEndTheGameOnce) {
+    ComputerPad pad(eGameType::Yatzy, 2, Machine);
+    pad.PrefillAllBut(Human, {Chance});
+    pad.PrefillAllBut(Machine, {Chance});
+    pad.ThrowAndTake({1, 2, 3, 3, 4});
+    pad.Hold(Human, Chance);
+    pad.LetItRoll({4, 5, 4, 5, 4});
+    AskToStop(pad);
+    pad.Press("Button_Yes");
+
+    // Only the computer has a row left, so the board and its column stay the computer's.
+    pad.Throw();
+    pad.Take();
+    EXPECT_EQ(pad.Throws(), 2);
+    pad.Hold(Machine, Chance);
+    EXPECT_TRUE(pad.Shows("AI_StopQuestion_Header"));
+    pad.Press("Button_No");
+    EXPECT_EQ(pad.Score(Machine, Chance), std::nullopt);
+    EXPECT_EQ(pad.ActivePlayer(), Machine);
+
+    pad.LetItFinish();
+    EXPECT_GT(pad.Throws(), 2);
+    const std::vector<int> faces = pad.Board().Faces();
+    EXPECT_EQ(pad.Score(Machine, Chance), std::accumulate(faces.begin(), faces.end(), 0));
+    ASSERT_TRUE(pad.Game().WinnerInfoDisplayed);
+    pad.Wait(5);
+    const std::vector<UserResult>& records = Statistics::Instance()->Results;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_THAT(records, testing::Each(testing::Field(&UserResult::Games, 1)));
 }
 
 TEST(StopQuestion, HoldsTheTurnUntilNoCarriesItOnWithoutRepeatingAStep) {

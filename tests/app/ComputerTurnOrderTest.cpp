@@ -153,21 +153,31 @@ TEST(ComputerTurn, ComesAgainUntilTheEndWhenTheOthersHaveFinished) {
     EXPECT_TRUE(pad.WaitUntil([&] { return pad.Game().WinnerInfoDisplayed; }, 3 * Long));
 }
 
-TEST(ComputerTurn, AnUndoThatEndsItOffersNoneOfTheDiceThatItClearsAway) {
-    ComputerPad pad(eGameType::Yatzy, 2, Machine);
-    pad.ThrowAndTake({4, 5, 4, 5, 4});
-    pad.Hold(Human, Chance);
-    pad.Wait(0.2);
-    ASSERT_TRUE(pad.Computer().AI_Running);
-    ASSERT_EQ(pad.Throws(), 1);
+TEST(ComputerTurn, WhenAnUndoOrAnotherPlayerEndsItNoneOfTheDiceThatItClearsAwayAreOffered) {
+    QStringList ways = Pad::UndoWays;
+    ways.append("another player");
+    for (const QString& way : ways) {
+        for (const bool hasRolled : {false, true}) {
+            // The shield over the sheet takes presses on the arrow, as on the names, while the dice are in play.
+            if (hasRolled && way == "undo arrow")
+                continue;
+            SCOPED_TRACE(testing::Message() << way.toStdString() << (hasRolled ? ", rolled" : ", before its roll"));
+            ComputerPad pad(eGameType::Yatzy, 2, Machine);
+            pad.ThrowAndTake({4, 5, 4, 5, 4});
+            pad.Hold(Human, Chance);
+            if (hasRolled)
+                pad.LetItRoll({4, 4, 4, 6, 3});
+            pad.Wait(0.2);
+            ASSERT_TRUE(pad.Computer().AI_Running);
+            ASSERT_EQ(pad.Throws(), 1 + int(hasRolled));
 
-    pad.TapUndoButton();
-    pad.Press("Button_Yes");
-    pad.Wait(0.5);
-    ASSERT_EQ(pad.ActivePlayer(), Human);
-    ASSERT_NE(pad.Board().Faces(), std::vector({4, 5, 4, 5, 4}));
-    pad.Hold(Human, Chance);
-    EXPECT_EQ(pad.Reads(Human, Chance), "");
-    ASSERT_TRUE(pad.Named("entryPopup"));
-    EXPECT_FALSE(pad.Named("dice value"));
+            // The change that a tap on the name makes.
+            way == "another player" ? pad.Game().ActivatePlayer(Human) : pad.Undo(way);
+            pad.Wait(0.5);
+            EXPECT_FALSE(pad.Computer().AI_Running);
+            EXPECT_EQ(pad.ActivePlayer(), Human);
+            EXPECT_NE(pad.Board().Faces(), std::vector({4, 5, 4, 5, 4}));
+            EXPECT_FALSE(pad.OffersDice(Human, Fourths));
+        }
+    }
 }

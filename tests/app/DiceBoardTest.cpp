@@ -113,22 +113,22 @@ TEST(DiceBoard, AnEntryThatIsTakenBackGivesItsDiceBackToItsPlayerOnly) {
     // In a score-a-sheet game the screen shows the active player's sheet, so the next player's column is 0 there too.
     const struct {
         eGameType type;
-        std::function<void(DicePad&)> undo;
+        QString undo;
         int nextPlayersColumn;
     } cases[]{
-        {eGameType::Yatzy, [](DicePad& pad) { pad.TapUndoButton(); }, 1},
-        {eGameType::YatzySheet, [](DicePad& pad) { pad.Menu("undo"); }, 0},
+        {eGameType::Yatzy, "undo arrow", 1},
+        {eGameType::YatzySheet, "menu", 0},
+        {eGameType::YatzySheet, "history", 0},
     };
     for (const auto& [type, undo, nextPlayersColumn] : cases) {
-        SCOPED_TRACE(int(type));
+        SCOPED_TRACE(testing::Message() << int(type) << ", " << undo.toStdString());
         DicePad pad(type, 2);
         pad.ThrowAndTake({4, 5, 4, 5, 4});
         pad.Hold(0, Chance);
         ASSERT_EQ(LastEntry(), 22);
         ASSERT_EQ(pad.ActivePlayer(), 1);
 
-        undo(pad);
-        pad.Press("Button_Yes");
+        pad.Undo(undo);
         EXPECT_EQ(pad.ActivePlayer(), 0);
         EXPECT_EQ(pad.Reads(0, Chance), "");
         pad.Tap(0, Pair);
@@ -147,21 +147,50 @@ TEST(DiceBoard, AnEntryThatIsTakenBackGivesItsDiceBackToItsPlayerOnly) {
     }
 }
 
-TEST(DiceBoard, AnUndoLeavesTheDiceOfANewerRollOnOffer) {
-    DicePad pad(eGameType::Yatzy, 2);
-    pad.ThrowAndTake({4, 5, 4, 5, 4});
-    pad.Hold(0, Chance);
-    pad.ThrowAndTake({6, 6, 1, 2, 3});
-    pad.Hold(1, Pair);
-    ASSERT_EQ(pad.Reads(1, Pair), "12");
+TEST(DiceBoard, AfterTwoUndosInARowTheEarlierPlayerIsOfferedNoneOfTheLaterPlayersDice) {
+    for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
+        for (const QString& way : Pad::UndoWays) {
+            SCOPED_TRACE(testing::Message() << int(type) << ", " << way.toStdString());
+            DicePad pad(type, 3);
+            const int secondPlayersColumn = type == eGameType::Yatzy ? 1 : 0;
+            pad.ThrowAndTake({1, 2, 3, 3, 4});
+            pad.Hold(0, Chance);
+            pad.ThrowAndTake({4, 5, 4, 5, 4});
+            pad.Hold(secondPlayersColumn, Chance);
+            ASSERT_EQ(LastEntry(), 22);
 
-    for (const int player : {1, 0}) {
+            pad.Undo(way);
+            pad.Undo(way);
+            ASSERT_THAT(History::Items(), IsEmpty());
+            EXPECT_EQ(pad.ActivePlayer(), 0);
+            EXPECT_FALSE(pad.OffersDice(0, Chance)) << "the dice lie as the second player entered them";
+            EXPECT_THAT(History::Items(), IsEmpty());
+        }
+    }
+}
+
+TEST(DiceBoard, AnUndoLeavesTheDiceOfANewerRollOnOfferToThePlayerWhoThrewThem) {
+    for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
+        SCOPED_TRACE(int(type));
+        DicePad pad(type, 2);
+        const int secondPlayersColumn = type == eGameType::Yatzy ? 1 : 0;
+        pad.ThrowAndTake({4, 5, 4, 5, 4});
+        pad.Hold(0, Chance);
+        pad.ThrowAndTake({2, 2, 1, 1, 3});
+        pad.Hold(secondPlayersColumn, Pair);
+        pad.ThrowAndTake({6, 6, 1, 2, 3});
+
         pad.TapUndoButton();
         pad.Press("Button_Yes");
-        EXPECT_EQ(pad.ActivePlayer(), player);
+        ASSERT_EQ(pad.ActivePlayer(), 1);
+        EXPECT_FALSE(pad.OffersDice(secondPlayersColumn, Pair)) << "the first player threw the dice that lie there";
+
+        pad.TapUndoButton();
+        pad.Press("Button_Yes");
+        ASSERT_EQ(pad.ActivePlayer(), 0);
+        pad.Hold(0, Chance);
+        EXPECT_EQ(LastEntry(), 18) << "the dice that lie there now, not those of the entry";
     }
-    pad.Hold(0, Chance);
-    EXPECT_EQ(pad.Reads(0, Chance), "18") << "the dice that lie there now, not those of the entry";
 }
 
 TEST(DiceBoard, AfterAYahtzeeBonusTheDiceGoIntoAnotherRowToo) {

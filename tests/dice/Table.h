@@ -65,6 +65,7 @@ public:
 
     void ShowSuggestions(bool onRoundEnd) override { roundEndSuggestions += onRoundEnd ? 1 : 0; }
     void HideSuggestions() override {}
+    void ForgetDice() override {}
     int GetSavedThrows() override { return savedThrows; }
     void DecreaseSavedThrows() override { --savedThrows; }
     bool AI_Running() const override { return computerPlays; }

@@ -6,6 +6,7 @@
 #include "dice/body/DieSides.h"
 #include "dice/view/DiceBoardScreen.h"
 #include "game/end/GameController_EndGameModalPanel.h"
+#include "game/history/History.h"
 #include "game/modes/ScoringMode.h"
 #include "party/WholeGame.h"
 #include "rules/scoring/GetThrowResult.h"
@@ -20,26 +21,32 @@ QVector3D FirstDie(RemotePad& device) {
     return device.Call([] { return Board().PhysicsDice.at(0)->GetPose().position; });
 }
 
-/// The device throws once, takes the dice and enters them in its first player's Chance, and every device follows.
-void EnterOneThrow(Party& party, RemotePad& device) {
+/// The device throws once, takes the dice and enters them in that player's Chance, and every device follows.
+void EnterOneThrow(Party& party, RemotePad& device, int player = 0) {
     device.Throw();
     ASSERT_TRUE(party.WaitForRound(WaitingForNextRoll));
     EXPECT_EQ(party.Differences(), "");
     device.Take();
     ASSERT_TRUE(party.WaitForRound(Button_Take_Pressed_AllDiceAtSaveArea));
-    device.Hold(0, eCellType::Chance);
+    device.Hold(player, eCellType::Chance);
     ASSERT_TRUE(party.WaitForRound(WaitingForFirstRoll));
 }
 
-/// Whether a hold on the second player's Chance enters the dice there, or opens the popup with their value.
+/// Whether a hold on that cell enters the dice there, or opens the popup with their value.
+bool OffersDice(RemotePad& device, int column, eCellType row = eCellType::Chance) {
+    return device.Call(
+        [](int column, eCellType row) {
+            Here().Hold(column, row);
+            const bool offers = Here().Named("dice value") || !Here().Reads(column, row).isEmpty();
+            if (QQuickItem* close = Here().Named("close"))
+                Here().Tap(close);
+            return offers;
+        },
+        column, row);
+}
+
 bool OffersDiceToTheSecondPlayer(RemotePad& device) {
-    return device.Call([] {
-        Here().Hold(1, eCellType::Chance);
-        const bool offers = Here().Named("dice value") || !Here().Reads(1, eCellType::Chance).isEmpty();
-        if (QQuickItem* close = Here().Named("close"))
-            Here().Tap(close);
-        return offers;
-    });
+    return OffersDice(device, 1);
 }
 
 TEST(SharedRollTest, ATurnOnAJoinedDeviceShowsTheSameDiceEverywhere) {
@@ -348,6 +355,32 @@ TEST(SharedRollTest, AnEntryTakenBackFromAnotherDeviceGivesItsDiceBackEverywhere
     }
 }
 
+TEST(SharedRollTest, AfterTwoUndosInARowTheEarlierPlayerIsOfferedTheLaterPlayersDiceOnNoDevice) {
+    for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
+        SCOPED_TRACE(int(type));
+        // A sheet game shows the active player's sheet.
+        const auto columnOf = [type](int player) { return type == eGameType::Yatzy ? player : 0; };
+        Party party({.type = type, .players = 3, .hasDice = true});
+        party.Gather();
+        ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.anna, columnOf(0)));
+        ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.bert, columnOf(1)));
+
+        for (const auto& [device, player] : {std::pair{&party.bert, 1}, {&party.host, 0}}) {
+            device->Call([] { Here().Undo("menu"); });
+            ASSERT_TRUE(party.WaitUntil([&] {
+                return std::ranges::all_of(party.Players(), [&](RemotePad* each) {
+                    return each->Call([] { return Here().ActivePlayer(); }) == player &&
+                           each->Reads(columnOf(player), eCellType::Chance).isEmpty();
+                });
+            }));
+        }
+        EXPECT_EQ(party.Differences(), "");
+        for (RemotePad* device : party.Players())
+            EXPECT_FALSE(OffersDice(*device, 0));
+        EXPECT_EQ(party.Differences(), "");
+    }
+}
+
 TEST(SharedRollTest, AThrowThatArrivesTogetherWithTheEntryBeforeItStillRolls) {
     Party party({.hasDice = true, .autoAdvance = 1});
     party.Gather();
@@ -380,31 +413,40 @@ TEST(SharedRollTest, OnlyTheHostPlaysTheComputerAndAllSeeItsTurn) {
     EXPECT_EQ(party.anna.CountLogged("Player.TargetInitializeClient"), 1);
 }
 
-TEST(SharedRollTest, TheDiceOfAStoppedComputerCanBeEnteredOnNoDevice) {
-    Party party({.hasDice = true, .hasComputer = true});
-    party.Gather();
-    party.anna.Call([] { Here().TapName(1); });
-    ASSERT_TRUE(party.WaitUntil([&] { return party.host.Round() == WaitingForNextRoll; }));
-    party.Wait(0.2);
-    ASSERT_TRUE(party.anna.Call([] { return GetThrowResult::HasThrow(); }));
+TEST(SharedRollTest, TheDiceOfAComputerWhoseTurnEndsInMidRollCanBeEnteredOnNoDevice) {
+    const struct {
+        const char* way;
+        void (*end)(Party&);
+    } cases[]{
+        {"stopped at the host",
+         [](Party& party) {
+             party.host.Call([] {
+                 Here().Tap(1, eCellType::Chance);
+                 Here().Press("Button_Yes");
+             });
+         }},
+        {"undone at a joined device", [](Party& party) { party.bert.Call([] { Here().Undo("menu"); }); }},
+        // As a tap on the name does.
+        {"another player at a joined device",
+         [](Party& party) { party.anna.Call([] { Here().Game().ActivatePlayer(0); }); }},
+    };
+    for (const auto& [way, end] : cases) {
+        SCOPED_TRACE(way);
+        Party party({.hasDice = true, .hasComputer = true});
+        party.Gather();
+        ASSERT_NO_FATAL_FAILURE(EnterOneThrow(party, party.anna));
+        ASSERT_TRUE(party.WaitUntil([&] { return party.host.Round() == WaitingForNextRoll; }));
+        party.Wait(0.2);
+        ASSERT_TRUE(party.anna.Call([] { return GetThrowResult::HasThrow(); }));
 
-    // The user at the host stops it.
-    party.host.Call([] {
-        Here().Tap(1, eCellType::Chance);
-        Here().Press("Button_Yes");
-    });
-    ASSERT_TRUE(party.WaitUntil([&] { return party.anna.Call([] { return Here().ActivePlayer() == 0; }); }));
-    party.Wait(0.5);
-    for (RemotePad* device : party.Players()) {
-        device->Call([] { Here().Hold(0, eCellType::Chance); });
+        end(party);
+        ASSERT_TRUE(party.WaitUntil([&] { return party.anna.Call([] { return Here().ActivePlayer() == 0; }); }));
         party.Wait(0.5);
-        EXPECT_EQ(device->Call([] { return Here().Reads(0, eCellType::Chance); }), "");
-        device->Call([] {
-            if (QQuickItem* close = Here().Named("close"))
-                Here().Tap(close);
-        });
+        for (RemotePad* device : party.Players()) {
+            EXPECT_FALSE(OffersDice(*device, 0, eCellType::Fourths));
+        }
+        EXPECT_EQ(party.Differences(), "");
     }
-    EXPECT_EQ(party.Differences(), "");
 }
 
 TEST(SharedRollTest, TheOthersOnlyWatchTheHostsTutorialAndGetTheGameBackAfterIt) {

@@ -20,6 +20,14 @@ void DicePad::TapDie(int idx) {
     WaitForDice();
 }
 
+bool DicePad::OffersDice(int column, eCellType row) {
+    Hold(column, row);
+    const bool offers = !Reads(column, row).isEmpty() || Named("dice value");
+    if (QQuickItem* close = Named("close"))
+        Tap(close);
+    return offers;
+}
+
 void DicePad::WaitForDice() {
     const auto moves = [](const MyPhysicsDie* die) { return die->IsRolling() || die->Tween().IsRunning(); };
     EXPECT_TRUE(WaitUntil(

@@ -15,6 +15,9 @@ public:
     void Register() { PressAndWait(Strip().button_Register); }
     void TapDie(int idx);
     void WaitForDice();
+    /// Holds the cell, and gives whether that entered a dice value there or opened the popup with one; closes the
+    /// popup.
+    bool OffersDice(int column, eCellType row);
 
     /// Turns the dice, where they lie, to show these faces, as if the last roll had ended so.
     void TurnDice(const std::vector<int>& faces);

@@ -132,6 +132,20 @@ void Pad::TapUndoButton() {
     Tap(Game().Headers[1]->nameCell);
 }
 
+void Pad::Undo(const QString& way) {
+    if (way == "undo arrow") {
+        TapUndoButton();
+    } else if (way == "menu") {
+        Menu("undo");
+    } else {
+        Menu("history");
+        Press("History_Undo");
+    }
+    Press("Button_Yes");
+    if (way == "history")
+        Tap(Named("close"));
+}
+
 QString Pad::Reads(int column, eCellType row) const {
     return Cell(column, row).view->label->Text();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <optional>
@@ -52,6 +53,9 @@ public:
     void Menu(const QString& entry);
     /// The button at the top of the right header column: undo, or new game when the game is over.
     void TapUndoButton();
+    /// Takes the last entry back by one of the `UndoWays`, and says Yes.
+    void Undo(const QString& way);
+    static inline const QStringList UndoWays{"undo arrow", "menu", "history"};
 
     /// What the cell reads on screen.
     QString Reads(int column, eCellType row) const;

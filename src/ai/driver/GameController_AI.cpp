@@ -7,7 +7,6 @@
 #include "game/history/History.h"
 #include "rules/GameState.h"
 #include "rules/score/InMemory_Column.h"
-#include "rules/scoring/GetThrowResult.h"
 #include "rules/settings/Yatzy_Settings.h"
 
 using enum RollState::eState;
@@ -97,15 +96,16 @@ void GameController_AI::Abandon() {
 }
 
 /// The user has stopped the turn, which goes back to the player before if that player has a row left. Its dice go
-/// with the board: nobody may enter them.
+/// with the board: nobody may enter them. When only the computer has rows left, its turn begins again.
 void GameController_AI::Stop() {
     const int players = Yatzy_Settings::Instance()->NumberOfPlayers();
     Abandon();
-    GetThrowResult::Clear();
     if (const int before = (ActivePlayer() + players - 1) % players; Seating::HasFreeCell(before))
         Seating::HandTurnTo(before);
     else if (const auto next = Seating::NextWithFreeCell(ActivePlayer()))
         Seating::HandTurnTo(*next);
+    else if (Seating::HasFreeCell(ActivePlayer()))
+        Seating::HandTurnTo(ActivePlayer());
 }
 
 /// Ends a turn when the game has changed under it, and begins one when the change leaves it the computer's.

@@ -41,7 +41,7 @@ void GameController_DiceThrower::InitDiceThrower() {
     rollState = {};
     DiceConfigurationChanged();
     DisplayRollState();
-    DiceTurn::Current().HideSuggestions();
+    DiceTurn::Current().ForgetDice();
 }
 
 void GameController_DiceThrower::DiceConfigurationChanged() {
@@ -107,6 +107,7 @@ void GameController_DiceThrower::RemoveDie(MyPhysicsDie* die) {
         Unspawn(*die);
     std::erase(PhysicsDice, die);
     delete die;
+    DiceTurn::Current().ForgetDice();
 }
 
 void GameController_DiceThrower::RemoveAllDice() {

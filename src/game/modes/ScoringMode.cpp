@@ -115,8 +115,9 @@ void ScoringMode::Restore(const HistoryItem& item, int player) {
     const int column = Yatzy_Settings::Instance()->IsSheet() ? item.Column : player;
     ColumnOf(player, column).SetValue(item.CellType, item.OldValue, eValueIndicator::Normal);
     game->ActivePlayerChanged |= std::exchange(game->ActiveUserIndex, player) != player;
+    // Any other dice on the board stay with the player who threw them.
     if (item.UsedDice && DiceLieAsEntered())
-        GetThrowResult::OfferAgain(*item.UsedDice, GameController_DiceThrower::Instance()->Faces());
+        GetThrowResult::OfferAgain(*item.UsedDice, GameController_DiceThrower::Instance()->Faces(), player);
 }
 
 void ScoringMode::NoteTurnOf(int player) {
@@ -138,11 +139,14 @@ void ScoringMode::Switch(int fromIndex, int toIndex) {
     Move(settings->PlayerSkin(), fromIndex, toIndex);
     Move(settings->PlayerDiceSkin(), fromIndex, toIndex);
 
-    // The turn stays with its player.
+    // The turn stays with its player, and the dice with the player who threw them.
     std::vector order{0, 1, 2, 3, 4, 5};
     Move(order, fromIndex, toIndex);
-    if (settings->PlayersTakeTurns())
-        game->ActiveUserIndex = int(std::ranges::find(order, game->ActiveUserIndex) - order.begin());
+    const auto placeOf = [&](int player) { return int(std::ranges::find(order, player) - order.begin()); };
+    if (settings->PlayersTakeTurns()) {
+        game->ActiveUserIndex = placeOf(game->ActiveUserIndex);
+        GetThrowResult::MoveThrower(placeOf);
+    }
     game->PageChanged = true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/sheet/LongPressEventTrigger.h"
 
+#include "game/ActiveTurn.h"
 #include "game/GameController_Game.h"
 #include "game/GameRouter.h"
 #include "game/Sound.h"
@@ -63,8 +64,10 @@ void LongPressEventTrigger::OnDiceValueButton(int value) {
 }
 
 bool LongPressEventTrigger::MayEnter() const {
-    // While a join is under way, the sheet on screen is the game that has just been parked.
-    return item->IsInActivePlayerColumn() && !GameRouter::Current().IsJoining();
+    // While a join is under way, the sheet on screen is the game that has just been parked. The computer's turn hides
+    // the sheet, but a press may have begun just before it did.
+    return item->IsInActivePlayerColumn() && !GameRouter::Current().IsJoining() &&
+           !ActiveTurn::Instance()->AI_Running();
 }
 
 void LongPressEventTrigger::ShowProhibitedEntry() {

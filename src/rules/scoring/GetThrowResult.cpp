@@ -6,6 +6,7 @@
 
 #include "platform/scene/Scene.h"
 #include "platform/text/Log.h"
+#include "rules/GameState.h"
 #include "rules/Rows.h"
 #include "rules/scoring/DiceScorer.h"
 #include "rules/settings/Yatzy_Settings.h"
@@ -20,6 +21,7 @@ struct LatestThrow {
     std::vector<ThrowResult> Results;
     std::vector<int> Faces;
     int Reading = 0;  // counts the scorings and the times that the dice were forgotten
+    std::optional<int> Thrower;
     bool ShowSuggestions = false;
     int SuggestLevel = 0;
 };
@@ -28,7 +30,17 @@ LatestThrow& Latest() {
     return Scene::Current().Static<LatestThrow>();
 }
 
+/// Dice thrown by one player are never offered to another, whoever enters and however the turn has moved since.
+bool IsOffered() {
+    const LatestThrow& latest = Latest();
+    if (latest.Results.empty() || !latest.Thrower || !Yatzy_Settings::Instance()->PlayersTakeTurns())
+        return !latest.Results.empty();
+    return *latest.Thrower == GameState::Instance()->ActiveUserIndex;
+}
+
 const ThrowResult* FindResult(eCellType cellType) {
+    if (!IsOffered())
+        return nullptr;
     const auto& results = Latest().Results;
     const auto result = std::ranges::find(results, cellType, &ThrowResult::CellType);
     return result == results.end() ? nullptr : &*result;
@@ -49,12 +61,13 @@ ThrowResult Rate(const Row& row, int value, bool tutorialRunning) {
 
 }  // namespace
 
-void GetThrowResult::Init(std::span<const int> faces, bool tutorialRunning) {
+void GetThrowResult::Init(std::span<const int> faces, bool tutorialRunning, std::optional<int> thrower) {
     Log::Line("VelmorrinV2: GetThrowResult.Init start ");
     const DiceScorer scorer(faces, *Yatzy_Settings::Instance());
     LatestThrow& latest = Latest();
     latest.Results.clear();
     latest.Faces.assign(faces.begin(), faces.end());
+    latest.Thrower = thrower;
     ++latest.Reading;
     for (const Row& row : Rows) {
         if (row.IsRegistrable())
@@ -74,19 +87,28 @@ void GetThrowResult::Clear() {
 std::optional<UsedThrow> GetThrowResult::UseUp() {
     LatestThrow& latest = Latest();
     latest.ShowSuggestions = false;
-    if (latest.Results.empty())
+    const bool wasOffered = IsOffered();
+    std::vector<ThrowResult> results = std::exchange(latest.Results, {});
+    if (!wasOffered)
         return std::nullopt;
-    return UsedThrow{std::exchange(latest.Results, {}), latest.Faces, latest.Reading};
+    return UsedThrow{std::move(results), latest.Faces, latest.Reading};
 }
 
-void GetThrowResult::OfferAgain(const UsedThrow& used, std::span<const int> faces) {
+void GetThrowResult::OfferAgain(const UsedThrow& used, std::span<const int> faces, int player) {
     LatestThrow& latest = Latest();
-    if (!HasThrow() && used.Reading == latest.Reading && std::ranges::equal(used.Faces, faces))
-        latest.Results = used.Results;
+    if (used.Reading != latest.Reading || !std::ranges::equal(used.Faces, faces))
+        return;
+    latest.Results = used.Results;
+    latest.Thrower = player;
 }
 
 bool GetThrowResult::HasThrow() {
-    return !Latest().Results.empty();
+    return IsOffered();
+}
+
+void GetThrowResult::MoveThrower(const std::function<int(int)>& placeOf) {
+    if (std::optional<int>& thrower = Latest().Thrower)
+        thrower = placeOf(*thrower);
 }
 
 int GetThrowResult::GetValue(eCellType cellType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,20 +25,24 @@ struct UsedThrow {
 };
 
 /// The scores and suggestions of the latest throw of the app's dice. They stay until the next throw, or until its dice
-/// have been entered, and come back when that entry is taken back.
+/// have been entered, and come back when that entry is taken back. While players take turns, they are offered only to
+/// the player who threw them: the active player when they were scored.
 class GetThrowResult {
 public:
-    /// Scores the faces in every row and switches suggestions on.
-    static void Init(std::span<const int> faces, bool tutorialRunning = false);
+    /// Scores the faces in every row and switches suggestions on. Without a `thrower` they are offered to anyone.
+    static void Init(std::span<const int> faces, bool tutorialRunning = false, std::optional<int> thrower = {});
     /// Forgets the throw: no row has a dice value until the next one, and nothing used up before comes back.
     static void Clear();
-    /// Forgets the throw for an entry that has used it, and gives what it forgot; nothing when there was no throw.
+    /// Forgets the throw for an entry that has used it, and gives what it forgot; nothing when no throw was on offer
+    /// to the active player.
     static std::optional<UsedThrow> UseUp();
-    /// Offers a used-up throw again, unless something has been scored or forgotten since, or the dice, as `faces` has
-    /// them now, show other faces.
-    static void OfferAgain(const UsedThrow& used, std::span<const int> faces);
-    /// Whether a throw is on offer.
+    /// Offers a used-up throw again, to `player`, unless something has been scored or forgotten since, or the dice,
+    /// as `faces` has them now, show other faces.
+    static void OfferAgain(const UsedThrow& used, std::span<const int> faces, int player);
+    /// Whether a throw is on offer to the active player.
     static bool HasThrow();
+    /// The players have moved: the throw stays with its thrower, at the place that `placeOf` gives.
+    static void MoveThrower(const std::function<int(int)>& placeOf);
 
     /// 0 without a throw, and for rows that are not scored from dice.
     static int GetValue(eCellType cellType);
