@@ -49,10 +49,14 @@ void GameController_Game::RedrawAndSave() {
                     : "VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}",
                 [&step] { step.Commit(); });
     };
-    bool hasEnded = false;
     try {
         ScoringMode::Current().Redraw();
-        hasEnded = CheckGameEnded() && RecordGameEnd(ScoringMode::Current().Results());
+        if (CheckGameEnded() && !GameEndWaits && RecordGameEnd(ScoringMode::Current().Results())) {
+            // Once the folder has them or not, so that the popup can say whether the statistics are kept. That is
+            // when the outermost step has been made, as the settings dialog's may hold this one.
+            const auto showEnd = [this] { GameEnded(ScoringMode::Current().Results()); };
+            Scene::Current().Files().WhenWritten(showEnd, [showEnd](const FileError&) { showEnd(); });
+        }
         // A game whose statistics did not reach the folder goes with the files that show it finished.
         if (Statistics* statistics = Singleton<Statistics>::Existing())
             statistics->SaveIfUnsaved();
@@ -62,9 +66,6 @@ void GameController_Game::RedrawAndSave() {
         throw;
     }
     commit();
-    // Once the folder has them or not, so that the popup can say whether the statistics are kept.
-    if (hasEnded)
-        GameEnded(ScoringMode::Current().Results());
 }
 
 void GameController_Game::SetNumberOfUsers() {
