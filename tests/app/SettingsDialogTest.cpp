@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <map>
@@ -14,6 +16,7 @@
 #include "look/popups/PopupHelper.h"
 #include "look/skins/ActiveSkin.h"
 #include "pad/Pad.h"
+#include "platform/scene/Stage.h"
 #include "platform/ui/controls/UiScrollView.h"
 #include "platform/ui/controls/UiToggle.h"
 #include "settings-dialog/GameController_SettingsModalPanel.h"
@@ -191,6 +194,11 @@ TEST(SettingsDialog, TheSheetFollowsBehindTheOpenDialog) {
         GameController_Users::Instance()->columnsInMemory[0].SetValue(row, score, {});
     pad.Open();
     EXPECT_TRUE(pad.Game().popupOpen);
+    // What lies behind takes no entry: a press there is the backdrop's, and closes the dialog.
+    pad.Hold(0, eCellType::Ones);
+    EXPECT_EQ(pad.Reads(0, eCellType::Ones), "");
+    EXPECT_FALSE(pad.Dialog().IsOpen());
+    pad.Open();
 
     pad.Operate("BonusLimitDropdown", 0);
     EXPECT_EQ(pad.Reads(0, eCellType::Bonus), "50");
@@ -451,6 +459,18 @@ TEST(SettingsDialog, AGameThatTheDialogFinishesEndsAtItsCloseAndCountsOnce) {
         }
         EXPECT_GT(finished, 0);
     }
+}
+
+TEST(SettingsDialog, ClosingTheWindowClosesItAndKeepsWhatItChanged) {
+    SettingsPad pad;
+    pad.Seat({"Ann", "Bo", "Cy"});
+    pad.Open();
+    pad.Operate("NumberOfUsersSlider", 2);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&pad->Screen(), &close);
+    EXPECT_FALSE(pad.Dialog().IsOpen());
+    pad.Restart();
+    EXPECT_EQ(pad.Table(), "Ann Bo");
 }
 
 TEST(SettingsDialog, LeavesThePlayersOfALoadedGameAsTheyWereSaved) {
