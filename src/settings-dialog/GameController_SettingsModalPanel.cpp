@@ -24,6 +24,11 @@ using Self = GameController_SettingsModalPanel;
 
 constexpr auto KeepFailure = "VelmorrinV2: GameController_SettingsModalPanel.ClosePanel exception: {0}";
 
+/// Whether two game types play on the same cells of the same files: then a reload reads the same game.
+bool PlaySameGame(eGameType one, eGameType other) {
+    return IsSheet(one) == IsSheet(other) && IsYatzy(one) == IsYatzy(other) && IsMaxi(one) == IsMaxi(other);
+}
+
 /// Both leave enough of the sheet in sight to see what a setting does.
 QSizeF WindowSize() {
     return Tools::IsInLandscapeMode() ? QSizeF(860, 710) : QSizeF(690, 1030);
@@ -134,15 +139,26 @@ void GameController_SettingsModalPanel::Hold() {
         return;
     changes.emplace(Scene::Current().Files());
     GameState::Instance()->GameEndWaits = true;
+    heldGame = {.type = Yatzy_Settings::Instance()->GameType(), .hasEnded = GameState::Instance()->WinnerInfoDisplayed};
+}
+
+void GameController_SettingsModalPanel::KeepGameGoing() {
+    // A reload of the sheet takes a finished game for one that has been counted. The one that was under way when
+    // the dialog opened has not been, whatever the dialog has made of it.
+    if (!heldGame.hasEnded && PlaySameGame(heldGame.type, Yatzy_Settings::Instance()->GameType()))
+        GameState::Instance()->WinnerInfoDisplayed = false;
 }
 
 void GameController_SettingsModalPanel::Keep() {
     if (!changes)
         return;
-    GameState::Instance()->GameEndWaits = false;
-    // The page is built on the table as the dialog leaves it, and the end of a game that this finishes is counted in
-    // the same step.
-    GameController_Game::Instance()->PageChanged = true;
+    // A reload that is due comes first. Then the page is built on the table as the dialog leaves it, and the end of
+    // a game that this finishes is counted in the same step.
+    GameController_Game* game = GameController_Game::Instance();
+    Guarded(KeepFailure, [game] { game->HandleChanges(); });
+    KeepGameGoing();
+    game->GameEndWaits = false;
+    game->PageChanged = true;
     FollowAndCommit();
 }
 
@@ -153,10 +169,13 @@ void GameController_SettingsModalPanel::KeepAtOnce() {
     // close does: until then all of it waits.
     GameController_Game* game = GameController_Game::Instance();
     Guarded(KeepFailure, [game] { game->HandleChanges(); });
+    KeepGameGoing();
     if (game->CheckGameEnded() && !game->WinnerInfoDisplayed)
         return;
+    const HeldGame visited = heldGame;
     FollowAndCommit();
     Hold();
+    heldGame = visited;
 }
 
 void GameController_SettingsModalPanel::FollowAndCommit() {

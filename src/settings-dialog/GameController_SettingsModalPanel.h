@@ -7,6 +7,7 @@
 #include "platform/files/DataFolder.h"
 #include "platform/ui/controls/UiList.h"
 #include "platform/ui/controls/UiTab.h"
+#include "rules/GameType.h"
 
 class GameController_DiceSelection;
 class SettingControl;
@@ -52,6 +53,8 @@ private:
     void SetPopupPanelSkin();
     /// Begins to gather what the dialog changes.
     void Hold();
+    /// Leaves the end of the game that was under way at the opening to the close.
+    void KeepGameGoing();
     /// Makes what the dialog has changed, and the end of a game that it brings, as one step.
     void Keep();
     /// Makes what the dialog has changed so far, for a setting that is written at once.
@@ -68,4 +71,9 @@ private:
     std::vector<GameController_DiceSelection*> dieTiles;
     /// Gathers the writes while the dialog is open, so that a stop leaves the table as it was.
     std::optional<DataFolder::Step> changes;
+    /// The game on the sheet as the dialog began to gather.
+    struct HeldGame {
+        eGameType type = eGameType::Yatzy;
+        bool hasEnded = false;
+    } heldGame;
 };

@@ -429,6 +429,9 @@ TEST(SettingsDialog, AGameThatTheDialogFinishesEndsAtItsCloseAndCountsOnce) {
         pad.RecordEveryStop(stops);
         pad.Open();
         pad.Operate("NumberOfUsersSlider", 2);
+        // The app's dice going on and off again read the sheet anew, which does not end the game either.
+        pad.Operate("EnableDicePlay");
+        pad.Operate("EnableDicePlay");
         // Until the game has been counted, a setting that is written at once waits with the table.
         pad.Operate("LargeStraightScoreDropdown", 1);
         EXPECT_EQ(games(), 0);
