@@ -30,9 +30,6 @@ void GameController_Game::CheckPageChanged() {
         // The marks are on the cells, and the player or the rows may have moved.
         if (GetThrowResult::ShowSuggestions())
             ScoringMode::Current().ShowSuggestions();
-        // The scores and the statistics have just been saved; what else is still unsaved is written again at every
-        // change.
-        UnsavedFiles::Current().Retry([](const QString& topic) { return topic != SaveTopic::Statistics; });
     });
     ItemsToAnimate.clear();
     PageChanged = false;
@@ -44,27 +41,32 @@ void GameController_Game::RedrawAndSave() {
     // folder holds as finished has been counted. What was gathered is written even when something fails after it.
     DataFolder::Step step(Scene::Current().Files());
     const auto commit = [&step] {
-        Guarded(Yatzy_Settings::Instance()->IsSheet()
-                    ? "VelmorrinV2: InMemory_Sheet.Save Exception, {0}"
-                    : "VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}",
-                [&step] { step.Commit(); });
+        return Guarded(Yatzy_Settings::Instance()->IsSheet()
+                           ? "VelmorrinV2: InMemory_Sheet.Save Exception, {0}"
+                           : "VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}",
+                       [&step] { step.Commit(); });
     };
-    bool hasEnded = false;
     try {
         ScoringMode::Current().Redraw();
-        hasEnded = CheckGameEnded() && RecordGameEnd(ScoringMode::Current().Results());
-        // A game whose statistics did not reach the folder goes with the files that show it finished.
+        if (CheckGameEnded() && !GameEndWaits && RecordGameEnd(ScoringMode::Current().Results())) {
+            // Once the folder has them or not, so that the popup can say whether the statistics are kept. That is
+            // when the outermost step has been made, as the settings dialog's may hold this one.
+            const auto showEnd = [this] { GameEnded(ScoringMode::Current().Results()); };
+            Scene::Current().Files().WhenWritten(showEnd, [showEnd](const FileError&) { showEnd(); });
+        }
+        // A game whose statistics did not reach the folder goes with the files that show it finished, and with the
+        // settings that say who plays it. All else that is still unsaved is written again at every change too.
         if (Statistics* statistics = Singleton<Statistics>::Existing())
             statistics->SaveIfUnsaved();
-        UnsavedFiles::Current().Retry([](const QString& topic) { return topic == SaveTopic::Statistics; });
+        UnsavedFiles::Current().Retry();
     } catch (...) {
         commit();
         throw;
     }
-    commit();
-    // Once the folder has them or not, so that the popup can say whether the statistics are kept.
-    if (hasEnded)
-        GameEnded(ScoringMode::Current().Results());
+    // One file that cannot be written must not hold back the others: then they are written as when the app closes,
+    // the scores with their statistics and the rest on its own.
+    if (!commit())
+        SaveWhatIsUnsaved();
 }
 
 void GameController_Game::SetNumberOfUsers() {

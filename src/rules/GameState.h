@@ -38,6 +38,7 @@ public:
     int ActiveUserIndex = 0;
     bool popupOpen = false;            // rolling and swipes do nothing meanwhile
     bool WinnerInfoDisplayed = false;  // the end of this game has been handled
+    bool GameEndWaits = false;         // the settings dialog may still change the table: the end waits for its close
     int CurrentForcedRow = 0;          // position on screen of the row that a forced game fills next
     bool AutoAdvanceRunning = false;
     float AddExtraTimeForAI = 0;  // seconds added to the next auto-advance wait

@@ -22,6 +22,13 @@ namespace {
 
 using Self = GameController_SettingsModalPanel;
 
+constexpr auto KeepFailure = "VelmorrinV2: GameController_SettingsModalPanel.ClosePanel exception: {0}";
+
+/// Whether two game types play on the same cells of the same files: then a reload reads the same game.
+bool PlaySameGame(eGameType one, eGameType other) {
+    return IsSheet(one) == IsSheet(other) && IsYatzy(one) == IsYatzy(other) && IsMaxi(one) == IsMaxi(other);
+}
+
 /// Both leave enough of the sheet in sight to see what a setting does.
 QSizeF WindowSize() {
     return Tools::IsInLandscapeMode() ? QSizeF(860, 710) : QSizeF(690, 1030);
@@ -58,10 +65,13 @@ void GameController_SettingsModalPanel::Awake() {
     // Not every change is made here: the pickers, the turn and a joined device's host make some too.
     On(GameController_Game::Instance(), &GameController_Game::PageRebuilt, &Self::Prepare);
     On(&Scene::Current().Screen(), &Stage::Resized, [this] { popup->Place(WindowSize()); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+    // The app may end while the dialog is open, which then closes as a whole.
+    const auto closeForGood = [this] {
         if (IsOpen() && !tutorialBlocker->isVisible())
-            Yatzy_Settings::Instance()->Save(false);
-    });
+            ClosePanel();
+    };
+    On(&Scene::Current().Screen(), &Stage::Closing, closeForGood);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, closeForGood);
 }
 
 void GameController_SettingsModalPanel::Update() {
@@ -79,8 +89,12 @@ void GameController_SettingsModalPanel::AddControls() {
         }),
     };
     for (Setting& setting : Joined({GameSettingsTable(), AppearanceTable(), dicePage})) {
-        controls.push_back(new SettingControl(std::move(setting), popup, this));
-        On(controls.back(), &SettingControl::Operated, &Self::Prepare);
+        auto* control = controls.emplace_back(new SettingControl(std::move(setting), popup, this));
+        On(control, &SettingControl::Operated, [this, control] {
+            if (control->IsSavedAtOnce())
+                KeepAtOnce();
+            Prepare();
+        });
     }
 }
 
@@ -94,6 +108,7 @@ void GameController_SettingsModalPanel::AddDieTiles() {
 
 void GameController_SettingsModalPanel::OpenSettingsPanel() {
     tutorialBlocker->setVisible(false);
+    Hold();
     GameShape::PreparePlayAgainstDevice(*Yatzy_Settings::Instance());
     OpenOn(gameTab);
 }
@@ -114,7 +129,59 @@ void GameController_SettingsModalPanel::OpenOn(const UiTab* tab) {
 void GameController_SettingsModalPanel::ClosePanel() {
     Yatzy_Settings::Instance()->Save(false);
     ModalPanel::ClosePanel();
+    Keep();
     LogHandler("ClosePanel");
+}
+
+void GameController_SettingsModalPanel::Hold() {
+    // A joined device plays the host's table, which the dialog does not change.
+    if (changes || tutorialBlocker->isVisible() || IsJoined())
+        return;
+    changes.emplace(Scene::Current().Files());
+    GameState::Instance()->GameEndWaits = true;
+    heldGame = {.type = Yatzy_Settings::Instance()->GameType(), .hasEnded = GameState::Instance()->WinnerInfoDisplayed};
+}
+
+void GameController_SettingsModalPanel::KeepGameGoing() {
+    // A reload of the sheet takes a finished game for one that has been counted. The one that was under way when
+    // the dialog opened has not been, whatever the dialog has made of it.
+    if (!heldGame.hasEnded && PlaySameGame(heldGame.type, Yatzy_Settings::Instance()->GameType()))
+        GameState::Instance()->WinnerInfoDisplayed = false;
+}
+
+void GameController_SettingsModalPanel::Keep() {
+    if (!changes)
+        return;
+    // A reload that is due comes first. Then the page is built on the table as the dialog leaves it, and the end of
+    // a game that this finishes is counted in the same step.
+    GameController_Game* game = GameController_Game::Instance();
+    Guarded(KeepFailure, [game] { game->HandleChanges(); });
+    KeepGameGoing();
+    game->GameEndWaits = false;
+    game->PageChanged = true;
+    FollowAndCommit();
+}
+
+void GameController_SettingsModalPanel::KeepAtOnce() {
+    if (!changes)
+        return;
+    // The table as it stands goes with it, whole. A game that it shows finished has yet to be counted, which only the
+    // close does: until then all of it waits.
+    GameController_Game* game = GameController_Game::Instance();
+    Guarded(KeepFailure, [game] { game->HandleChanges(); });
+    KeepGameGoing();
+    if (game->CheckGameEnded() && !game->WinnerInfoDisplayed)
+        return;
+    const HeldGame visited = heldGame;
+    FollowAndCommit();
+    Hold();
+    heldGame = visited;
+}
+
+void GameController_SettingsModalPanel::FollowAndCommit() {
+    Guarded(KeepFailure, [] { GameController_Game::Instance()->HandleChanges(); });
+    Guarded(KeepFailure, [this] { changes->Commit(); });
+    changes.reset();
 }
 
 void GameController_SettingsModalPanel::CloseFakePanel() {
@@ -133,6 +200,8 @@ void GameController_SettingsModalPanel::ShowTab(const UiTab* shown) {
 void GameController_SettingsModalPanel::Prepare() {
     if (!IsOpen())
         return;
+    // A device that has left its host may now change its own table.
+    Hold();
     for (SettingControl* control : controls)
         control->Prepare();
     const int diceSkin = DieData::Instance()->GetSkinIndex(Yatzy_Settings::Instance()->DiceSkin());

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "look/popups/ModalPanel.h"
+#include "platform/files/DataFolder.h"
 #include "platform/ui/controls/UiList.h"
 #include "platform/ui/controls/UiTab.h"
+#include "rules/GameType.h"
 
 class GameController_DiceSelection;
 class SettingControl;
 
-/// The settings dialog: three tabs of controls, which the tables in table/ describe. It keeps no value of its own, and
-/// writes the settings file when it closes.
+/// The settings dialog: three tabs of controls, which the tables in table/ describe. It keeps no value of its own. What
+/// it changes reaches the folder when it closes, in one step: the settings, the players' columns that move, and the
+/// statistics of a game that it finishes.
 class GameController_SettingsModalPanel : public ModalPanel, public Singleton<GameController_SettingsModalPanel> {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +51,16 @@ private:
     void OpenOn(const UiTab* tab);
     void ShowTab(const UiTab* tab);
     void SetPopupPanelSkin();
+    /// Begins to gather what the dialog changes.
+    void Hold();
+    /// Leaves the end of the game that was under way at the opening to the close.
+    void KeepGameGoing();
+    /// Makes what the dialog has changed, and the end of a game that it brings, as one step.
+    void Keep();
+    /// Makes what the dialog has changed so far, for a setting that is written at once.
+    void KeepAtOnce();
+    /// Lets the page and its files follow, and makes the gathered step.
+    void FollowAndCommit();
 
     void OnDieSelected(const QString& materialName);
     void Button_Tutorial_Click();
@@ -55,4 +69,11 @@ private:
 
     std::vector<SettingControl*> controls;
     std::vector<GameController_DiceSelection*> dieTiles;
+    /// Gathers the writes while the dialog is open, so that a stop leaves the table as it was.
+    std::optional<DataFolder::Step> changes;
+    /// The game on the sheet as the dialog began to gather.
+    struct HeldGame {
+        eGameType type = eGameType::Yatzy;
+        bool hasEnded = false;
+    } heldGame;
 };

@@ -333,6 +333,47 @@ TEST(FullDisk, AGameWhoseLastEntryWasHeldBackIsCountedOnceWhateverComesNext) {
     }
 }
 
+/// The settings dialog writes what it changed in one step as it closes. When that fails, all of it is told and stays on
+/// the screen, and the next change writes it, still in one step: a stop on the way leaves the game as it was or as
+/// the dialog left it, finished and counted.
+TEST(FullDisk, WhatTheSettingsDialogChangedIsToldAndWrittenWholeOnceThereIsRoom) {
+    Pad pad(eGameType::Yatzy, 3);
+    for (int player = 0; const QString name : {"Ann", "Bo", "Cy"})
+        pad.Rename(player++, name);
+    pad.FillSheet(1);
+    FullDisk disk(pad);
+    pad.Menu("settings");
+    pad.Slide(pad.Named<UiSlider>("NumberOfUsersSlider"), 2);
+    pad.Tap(pad.Named("close"));
+    ASSERT_TRUE(pad.Named("end of game"));
+    EXPECT_EQ(GameController_EndGameModalPanel::Instance()->allTimeHighText->Text(), Translate("Statistics_Unsaved"));
+    const std::string notice = TakeNotice(pad).toStdString();
+    for (const char* topic : {"SaveFailed_Settings", "SaveFailed_Statistics"})
+        EXPECT_THAT(notice, HasSubstr(Translate(topic).toStdString()));
+    pad.Tap(pad.Named("close"));
+    disk.ExpectOnlyFailedWrites();
+
+    disk.isFull = false;
+    std::vector<Pad::Files> stops;
+    pad.RecordEveryStop(stops);
+    pad.TapName(1);
+    pad->Files().BeforeOperation = {};
+    EXPECT_THAT(pad.errors, IsEmpty());
+    const auto game = [] {
+        const UserResult* record = Statistics::Instance()->Find("Ann", eGameType::Yatzy);
+        return Format("{0} players, {1} games", Yatzy_Settings::Instance()->NumberOfPlayers(),
+                      record ? record->Games : 0)
+            .toStdString();
+    };
+    pad.Restart();
+    EXPECT_EQ(game(), "2 players, 1 games");
+    EXPECT_TRUE(pad.Game().WinnerInfoDisplayed);
+    for (const Pad::Files& files : stops) {
+        pad.RestartOn(files);
+        EXPECT_THAT(game(), testing::AnyOf("3 players, 0 games", "2 players, 1 games"));
+    }
+}
+
 }  // namespace
 
 /// A game that is put aside, for the dice tour or as a saved game, is made from the files: it must not be made from

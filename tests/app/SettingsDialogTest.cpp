@@ -1,22 +1,29 @@
 #include <gmock/gmock.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include <map>
 
 #include "StorageDriver.h"
 #include "dice/skins/DieData.h"
 #include "game/GameRouter.h"
+#include "game/end/GameController_EndGameModalPanel.h"
 #include "game/history/History.h"
 #include "game/modes/GameController_Users.h"
 #include "look/popups/PopupColors.h"
 #include "look/popups/PopupHelper.h"
 #include "look/skins/ActiveSkin.h"
 #include "pad/Pad.h"
+#include "platform/scene/Stage.h"
 #include "platform/ui/controls/UiScrollView.h"
 #include "platform/ui/controls/UiToggle.h"
 #include "settings-dialog/GameController_SettingsModalPanel.h"
 #include "settings-dialog/SettingsNews.h"
 #include "settings-dialog/color/ColorTriangle.h"
 #include "settings-dialog/pictures/FileBrowser.h"
+#include "storage/statistics/Statistics.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -69,6 +76,15 @@ public:
         for (int player = 0; player < Settings().NumberOfPlayers(); ++player)
             names << (GameController_Users::Instance()->columnsInMemory[player].IsAI() ? "*" : NameOf(player));
         return names.join(' ').toStdString();
+    }
+    /// The table, and the player's score in that row wherever the player sits.
+    std::string TableWith(const QString& player, eCellType row) const {
+        std::string table = Table();
+        for (int place = 0; place < Settings().NumberOfPlayers(); ++place) {
+            if (NameOf(place) == player)
+                table += " " + Reads(place, row).toStdString();
+        }
+        return table;
     }
     void InviteComputer() {
         Open();
@@ -178,6 +194,11 @@ TEST(SettingsDialog, TheSheetFollowsBehindTheOpenDialog) {
         GameController_Users::Instance()->columnsInMemory[0].SetValue(row, score, {});
     pad.Open();
     EXPECT_TRUE(pad.Game().popupOpen);
+    // What lies behind takes no entry: a press there is the backdrop's, and closes the dialog.
+    pad.Hold(0, eCellType::Ones);
+    EXPECT_EQ(pad.Reads(0, eCellType::Ones), "");
+    EXPECT_FALSE(pad.Dialog().IsOpen());
+    pad.Open();
 
     pad.Operate("BonusLimitDropdown", 0);
     EXPECT_EQ(pad.Reads(0, eCellType::Bonus), "50");
@@ -255,7 +276,10 @@ TEST(SettingsDialog, TheComputersColumnFollowsTheSettingsThroughReloadsAndRestar
         {[&] { pad.Operate("EnableDicePlay"); }, "Ann Bo"},
         {[&] { pad.Operate("EnableDicePlay"); }, "Ann Bo *"},
         // An app that starts in a score-a-sheet game has never read the columns that it now adds the computer to.
-        {[&] { pad.ChooseGame(eGameType::YatzySheet), pad.Restart(), pad.Open(), pad.ChooseGame(eGameType::Yatzy); },
+        {[&] {
+             pad.ChooseGame(eGameType::YatzySheet), pad.Close(), pad.Restart();
+             pad.Open(), pad.ChooseGame(eGameType::Yatzy);
+         },
          "Ann Bo *"},
         {[&] { pad.Operate("PlayAgainstDevice"); }, "Ann Bo"},
     };
@@ -263,6 +287,7 @@ TEST(SettingsDialog, TheComputersColumnFollowsTheSettingsThroughReloadsAndRestar
         SCOPED_TRACE(number++);
         step();
         EXPECT_EQ(pad.Table(), expected);
+        pad.Close();
         pad.Restart();
         EXPECT_EQ(pad.Table(), expected);
         pad.Open();
@@ -311,15 +336,7 @@ TEST(SettingsDialog, AStopWhileTheComputerLeavesItsSeatLeavesTheTableAsBeforeOrA
     pad.Operate("NumberOfUsersSlider", 1);
     pad.Operate("NumberOfUsersSlider", 4);
     pad.Close();
-    // The table, and Cy's sixes wherever Cy sits.
-    const auto game = [&] {
-        std::string table = pad.Table();
-        for (int player = 0; player < pad.Settings().NumberOfPlayers(); ++player) {
-            if (pad.NameOf(player) == "Cy")
-                table += " " + pad.Reads(player, eCellType::Sixes).toStdString();
-        }
-        return table;
-    };
+    const auto game = [&] { return pad.TableWith("Cy", eCellType::Sixes); };
     ASSERT_EQ(game(), "Ann * Bo Cy 18");
 
     // The computer leaves from the middle: its column moves to the end of the table, which then shrinks.
@@ -338,6 +355,125 @@ TEST(SettingsDialog, AStopWhileTheComputerLeavesItsSeatLeavesTheTableAsBeforeOrA
         pad.Close();
         EXPECT_THAT(game(), testing::AnyOf("Ann * Bo Cy 18", "Ann Bo Cy 18"));
     }
+}
+
+TEST(SettingsDialog, AStopWhileTheDialogIsOpenOrClosesLeavesTheTableAsBeforeOrAfter) {
+    SettingsPad pad;
+    pad.Seat({"Ann", "Bo", "Cy"});
+    pad.TapName(2);
+    pad.Hold(2, eCellType::Sixes);
+    pad.InviteComputer();
+    pad.Close();
+    const auto game = [&] { return pad.TableWith("Cy", eCellType::Sixes); };
+    ASSERT_EQ(game(), "Ann Bo Cy * 18");
+
+    // The smaller table takes the computer in, ahead of Cy. Its dice going off and on again read the columns anew,
+    // and take the computer out and back.
+    std::vector<Pad::Files> stops;
+    pad.RecordEveryStop(stops);
+    pad.Open();
+    pad.Operate("NumberOfUsersSlider", 3);
+    pad.Operate("EnableDicePlay");
+    pad.Operate("EnableDicePlay");
+    const size_t changing = stops.size();
+    // A setting that is written at once takes the table along, as it stands.
+    pad.Operate("LargeStraightScoreDropdown", 1);
+    const size_t written = stops.size();
+    pad.Close();
+    pad.Frame();
+    pad->Files().BeforeOperation = {};
+    ASSERT_EQ(game(), "Ann Bo *");
+    ASSERT_GT(written, changing);
+
+    for (size_t stop = 0; stop < stops.size(); ++stop) {
+        SCOPED_TRACE(stop);
+        pad.RestartOn(stops[stop]);
+        if (stop < changing)
+            EXPECT_EQ(game(), "Ann Bo Cy * 18");
+        else if (stop >= written)
+            EXPECT_EQ(game() + " " + std::to_string(pad.Settings().LargeStraightScore()), "Ann Bo * 40");
+        else
+            EXPECT_THAT(game(), testing::AnyOf("Ann Bo Cy * 18", "Ann Bo *"));
+        // Cy is never lost, and comes back with the table.
+        pad.Open();
+        pad.Operate("NumberOfUsersSlider", 4);
+        EXPECT_THAT(game(), testing::AnyOf("Ann Bo Cy * 18", "Ann Bo * Cy 18"));
+    }
+}
+
+/// Leaving out the one player with a row left finishes the game. It ends as the dialog closes, counted once and in
+/// the same step as the table that finishes it. Going down and up again in one visit finishes nothing.
+TEST(SettingsDialog, AGameThatTheDialogFinishesEndsAtItsCloseAndCountsOnce) {
+    const auto games = [] {
+        const UserResult* record = Statistics::Instance()->Find("Ann", Yatzy_Settings::Instance()->GameType());
+        return record ? record->Games : 0;
+    };
+    const auto showsTheEnd = [] {
+        const auto* popup = GameController_EndGameModalPanel::Existing();
+        return popup && popup->IsOpen();
+    };
+    for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
+        SCOPED_TRACE(int(type));
+        SettingsPad pad(type, 3);
+        pad.Seat({"Ann", "Bo", "Cy"});
+        pad.FillSheet(1);
+        pad.Open();
+        pad.Operate("NumberOfUsersSlider", 2);
+        pad.Operate("NumberOfUsersSlider", 3);
+        pad.Close();
+        pad.Frame();
+        EXPECT_EQ(games(), 0);
+        EXPECT_FALSE(showsTheEnd() || pad.Game().WinnerInfoDisplayed);
+
+        std::vector<Pad::Files> stops;
+        pad.RecordEveryStop(stops);
+        pad.Open();
+        pad.Operate("NumberOfUsersSlider", 2);
+        // The app's dice going on and off again read the sheet anew, which does not end the game either.
+        pad.Operate("EnableDicePlay");
+        pad.Operate("EnableDicePlay");
+        // Until the game has been counted, a setting that is written at once waits with the table.
+        pad.Operate("LargeStraightScoreDropdown", 1);
+        EXPECT_EQ(games(), 0);
+        EXPECT_FALSE(showsTheEnd());
+        const size_t whileOpen = stops.size();
+        pad.Close();
+        pad.Frame();
+        pad->Files().BeforeOperation = {};
+        EXPECT_EQ(games(), 1);
+        EXPECT_TRUE(showsTheEnd());
+
+        int finished = 0;
+        for (size_t stop = 0; stop < stops.size(); ++stop) {
+            SCOPED_TRACE(stop);
+            pad.RestartOn(stops[stop]);
+            const bool hasEnded = pad.Game().WinnerInfoDisplayed;
+            finished += hasEnded;
+            EXPECT_EQ(pad.Settings().NumberOfPlayers(), hasEnded ? 2 : 3);
+            EXPECT_EQ(games(), hasEnded ? 1 : 0);
+            EXPECT_FALSE(hasEnded && stop < whileOpen);
+            // However often the dialog finishes it again, the game counts once.
+            pad.Open();
+            pad.Operate("NumberOfUsersSlider", 3);
+            pad.Operate("NumberOfUsersSlider", 2);
+            pad.Close();
+            pad.Frame();
+            EXPECT_EQ(games(), 1);
+        }
+        EXPECT_GT(finished, 0);
+    }
+}
+
+TEST(SettingsDialog, ClosingTheWindowClosesItAndKeepsWhatItChanged) {
+    SettingsPad pad;
+    pad.Seat({"Ann", "Bo", "Cy"});
+    pad.Open();
+    pad.Operate("NumberOfUsersSlider", 2);
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&pad->Screen(), &close);
+    EXPECT_FALSE(pad.Dialog().IsOpen());
+    pad.Restart();
+    EXPECT_EQ(pad.Table(), "Ann Bo");
 }
 
 TEST(SettingsDialog, LeavesThePlayersOfALoadedGameAsTheyWereSaved) {
@@ -382,6 +518,7 @@ TEST(SettingsDialog, TheComputerKeepsAPlaceAtATableOfAnySize) {
     pad.Operate("PlayAgainstDevice");
     EXPECT_EQ(pad.Table(), "A B C");
     EXPECT_THAT(router.moves, ElementsAre(std::pair(1, 3)));
+    pad.Close();
     pad.Restart();
     EXPECT_EQ(pad.Table(), "A B C");
 }
@@ -450,6 +587,9 @@ TEST(SettingsDialog, OpensTheHelpAndAboutPages) {
     ASSERT_EQ(pad.device.openedUrls.size(), 2);
     EXPECT_TRUE(pad.device.openedUrls[0].fileName().contains("main"));
     EXPECT_TRUE(pad.device.openedUrls[1].fileName().contains("about"));
+    // The browser finds them, although the open dialog holds back what it changes.
+    for (const QUrl& page : pad.device.openedUrls)
+        EXPECT_TRUE(QFileInfo::exists(page.toLocalFile())) << page.toString().toStdString();
 }
 
 TEST(SettingsDialog, ATileGivesTheActivePlayerThoseDice) {

@@ -32,7 +32,8 @@ void Unpack() {
                                           {"_PAGE_", page},
                                           {"_MENU_", Resource(texts.Language() + "/menu.html")},
                                           {"_BODY_", Resource(Format("{0}/{1}.html", texts.Language(), page))}});
-        Scene::Current().Files().Write(FileName(page), texts.ApplyParameters(html).toUtf8());
+        // The browser reads them now, even from the settings dialog, which holds its own writes until it closes.
+        Scene::Current().Files().WriteApart(FileName(page), texts.ApplyParameters(html).toUtf8());
     }
 }
 

@@ -150,6 +150,11 @@ void DataFolder::Delete(const QString& name) {
     Make(name, std::nullopt);
 }
 
+void DataFolder::WriteApart(const QString& name, const QByteArray& bytes) {
+    FinishBefore(name);
+    Make(name, bytes);
+}
+
 void DataFolder::SetAside(const QString& name) {
     awaitingSetAside.insert(name);
     QFile file(Begin(eOperation::SetAside, name));

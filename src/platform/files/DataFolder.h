@@ -79,6 +79,9 @@ public:
     void Write(const QString& name, const QByteArray& bytes);
     /// Deleting a file that does not exist is no failure.
     void Delete(const QString& name);
+    /// For a file that is no part of the data, such as a page for the browser to show: it is replaced at once, also
+    /// while a step is open.
+    void WriteApart(const QString& name, const QByteArray& bytes);
     /// Renames an unreadable file to NAME.damaged, or NAME.damaged.2 and so on. Until that has succeeded, the file
     /// is neither overwritten nor deleted.
     void SetAside(const QString& name);

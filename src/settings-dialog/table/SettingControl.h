@@ -16,6 +16,8 @@ public:
 
     /// Brings the item in line with the settings.
     void Prepare();
+    /// Whether a change writes the settings file at once, rather than when the dialog closes.
+    bool IsSavedAtOnce() const { return setting.Saves; }
 
 signals:
     /// The user has changed the setting, or pressed the button.
