@@ -5,6 +5,7 @@
 #include "dice/skins/DieData.h"
 #include "game/GameController_Game.h"
 #include "game/GameRouter.h"
+#include "game/history/History.h"
 #include "look/Tools.h"
 #include "look/help/HelpPages.h"
 #include "look/popups/PopupHelper.h"
@@ -75,6 +76,7 @@ void GameController_SettingsModalPanel::Awake() {
 }
 
 void GameController_SettingsModalPanel::Update() {
+    KeepWhatOthersEntered();
     // A colour or a picture is judged on the sheet, so the dialog steps out of sight while one is being picked.
     if (IsOpen())
         popup->setOpacity(IsUp<ColorTriangle>() || IsUp<FileBrowser>() ? 0 : 1);
@@ -93,6 +95,8 @@ void GameController_SettingsModalPanel::AddControls() {
         On(control, &SettingControl::Operated, [this, control] {
             if (control->IsSavedAtOnce())
                 KeepAtOnce();
+            // What the control did to the history is the dialog's own change.
+            keptRevision = History::Revision();
             Prepare();
         });
     }
@@ -138,6 +142,7 @@ void GameController_SettingsModalPanel::Hold() {
     if (changes || tutorialBlocker->isVisible() || IsJoined())
         return;
     changes.emplace(Scene::Current().Files());
+    keptRevision = History::Revision();
     GameState::Instance()->GameEndWaits = true;
     heldGame = {.type = Yatzy_Settings::Instance()->GameType(), .hasEnded = GameState::Instance()->WinnerInfoDisplayed};
 }
@@ -176,6 +181,18 @@ void GameController_SettingsModalPanel::KeepAtOnce() {
     FollowAndCommit();
     Hold();
     heldGame = visited;
+}
+
+void GameController_SettingsModalPanel::KeepWhatOthersEntered() {
+    // No entry is made behind the dialog on this device, but another device or the computer may make one. It is
+    // nothing that the dialog may hold back: it goes with the table as the dialog has made it so far, settings and all.
+    // A history that has been cleared was cleared by the dialog's change of game type, or by a new game, which holds
+    // no entry.
+    const bool isChanged = std::exchange(keptRevision, History::Revision()) != History::Revision();
+    if (!changes || !isChanged || History::Items().empty())
+        return;
+    Guarded(KeepFailure, [] { Yatzy_Settings::Instance()->Save(false); });
+    KeepAtOnce();
 }
 
 void GameController_SettingsModalPanel::FollowAndCommit() {

@@ -61,6 +61,8 @@ private:
     void KeepAtOnce();
     /// Lets the page and its files follow, and makes the gathered step.
     void FollowAndCommit();
+    /// Makes the table as it stands, settings and all, when the history shows an entry that the dialog did not make.
+    void KeepWhatOthersEntered();
 
     void OnDieSelected(const QString& materialName);
     void Button_Tutorial_Click();
@@ -76,4 +78,6 @@ private:
         eGameType type = eGameType::Yatzy;
         bool hasEnded = false;
     } heldGame;
+    /// Of the history, when the dialog last made what it had gathered.
+    int keptRevision = 0;
 };

@@ -287,4 +287,16 @@ TEST(SharedSheetTest, AJoiningDeviceGetsAnEntryThatTheHostsFolderHasNotTakenYet)
     party.host.TakeErrors();
 }
 
+TEST(SharedSheetTest, AnEntryThatReachesTheHostWhileItsSettingsDialogIsOpenIsInItsFolderAtOnce) {
+    Party party({.players = 3});
+    party.Gather();
+    party.host.Call([] { Here().Menu("settings"); });
+    party.anna.Hold(0, Ones);
+    ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, Ones) == "3"; }));
+    party.host.Frames(2);
+    // The host stops now, with the dialog still open.
+    RemotePad again("Host again", 1, nullptr, party.host.DataFolder());
+    EXPECT_EQ(again.Reads(0, Ones), "3");
+}
+
 }  // namespace
