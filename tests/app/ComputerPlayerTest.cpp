@@ -191,6 +191,7 @@ TEST(StopQuestion, TakesTheDiceAwayAndHandsTheTurnOnlyToAPlayerWithARowLeft) {
         pad.LetItRoll({4, 5, 4, 5, 4});
         pad.Tap(Seat, Chance);
         ASSERT_TRUE(pad.Shows("AI_StopQuestion_Header"));
+        EXPECT_TRUE(pad.Shows("AI_StopQuestion_Message"));
         pad.Press("Button_Yes");
         pad.Wait(3);
 
@@ -211,6 +212,7 @@ TEST(StopQuestion, InItsLastTurnLetsItBeginAgainAndEndTheGameOnce) {
     pad.Hold(Human, Chance);
     pad.LetItRoll({4, 5, 4, 5, 4});
     AskToStop(pad);
+    EXPECT_TRUE(pad.Shows("AI_StopQuestion_Message_LastTurn"));
     pad.Press("Button_Yes");
 
     // Only the computer has a row left, so the board and its column stay the computer's.

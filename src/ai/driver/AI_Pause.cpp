@@ -1,8 +1,10 @@
 #include "ai/driver/AI_Pause.h"
 
 #include "ai/driver/GameController_AI.h"
+#include "ai/driver/Seating.h"
 #include "dice/board/GameController_DiceThrower.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
+#include "rules/GameState.h"
 
 namespace {
 
@@ -17,6 +19,12 @@ QString Header() {
 /// There is one question dialog, and a notice may take it over.
 bool IsQuestionShown() {
     return Question::Instance()->IsOpen() && Question::Instance()->headerText->Text() == Header();
+}
+
+/// What a stop does: the turn goes to another player, or, when only the computer has rows left, it begins again.
+QString Message() {
+    const bool othersHaveRows = Seating::NextWithFreeCell(GameState::Instance()->ActiveUserIndex).has_value();
+    return Translate(othersHaveRows ? "AI_StopQuestion_Message" : "AI_StopQuestion_Message_LastTurn");
 }
 
 }  // namespace
@@ -37,8 +45,7 @@ void AI_Pause::ShowPauseQuestion() {
     ConfirmationOpen = true;
     GameController_DiceThrower::Instance()->DisableDiceCamera();
     Question::Instance()->OpenConfirmationPanelWithCancelAction([this] { StopAI(); }, [this] { ContinueAI(); },
-                                                                Header(), Translate("AI_StopQuestion_Message"),
-                                                                QuestionHeight, true, false);
+                                                                Header(), Message(), QuestionHeight, true, false);
 }
 
 void AI_Pause::StopAI() {
