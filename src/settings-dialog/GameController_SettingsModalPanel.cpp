@@ -154,28 +154,29 @@ void GameController_SettingsModalPanel::KeepGameGoing() {
         GameState::Instance()->WinnerInfoDisplayed = false;
 }
 
-void GameController_SettingsModalPanel::Keep() {
-    if (!changes)
-        return;
-    // A reload that is due comes first. Then the page is built on the table as the dialog leaves it, and the end of
-    // a game that this finishes is counted in the same step.
+bool GameController_SettingsModalPanel::CatchUp() {
+    // A reload that is due comes first.
     GameController_Game* game = GameController_Game::Instance();
     Guarded(KeepFailure, [game] { game->HandleChanges(); });
     KeepGameGoing();
-    game->GameEndWaits = false;
-    game->PageChanged = true;
+    return game->CheckGameEnded() && !game->WinnerInfoDisplayed;
+}
+
+void GameController_SettingsModalPanel::Keep() {
+    if (!changes)
+        return;
+    // The page is built on the table as the dialog leaves it, and the end of a game that this finishes is counted in
+    // the same step.
+    CatchUp();
+    GameState::Instance()->GameEndWaits = false;
+    GameState::Instance()->PageChanged = true;
     FollowAndCommit();
 }
 
 void GameController_SettingsModalPanel::KeepAtOnce() {
-    if (!changes)
-        return;
     // The table as it stands goes with it, whole. A game that it shows finished has yet to be counted, which only the
     // close does: until then all of it waits.
-    GameController_Game* game = GameController_Game::Instance();
-    Guarded(KeepFailure, [game] { game->HandleChanges(); });
-    KeepGameGoing();
-    if (game->CheckGameEnded() && !game->WinnerInfoDisplayed)
+    if (!changes || CatchUp())
         return;
     const HeldGame visited = heldGame;
     FollowAndCommit();

@@ -55,6 +55,9 @@ private:
     void Hold();
     /// Leaves the end of the game that was under way at the opening to the close.
     void KeepGameGoing();
+    /// Lets the sheet follow what the dialog has changed, and says whether it shows a finished game that has yet to be
+    /// counted.
+    bool CatchUp();
     /// Makes what the dialog has changed, and the end of a game that it brings, as one step.
     void Keep();
     /// Makes what the dialog has changed so far, for a setting that is written at once.

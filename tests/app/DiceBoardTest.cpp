@@ -147,16 +147,24 @@ TEST(DiceBoard, AnEntryThatIsTakenBackGivesItsDiceBackToItsPlayerOnly) {
     }
 }
 
+/// An entry of the first player and then one of the second, each thrown and taken. In a sheet game the second player
+/// enters in the first column of their own sheet. Gives the second player's column.
+int BothEnter(DicePad& pad, eGameType type, const std::vector<int>& firstFaces, eCellType firstRow,
+              const std::vector<int>& secondFaces, eCellType secondRow) {
+    const int secondPlayersColumn = type == eGameType::Yatzy ? 1 : 0;
+    pad.ThrowAndTake(firstFaces);
+    pad.Hold(0, firstRow);
+    pad.ThrowAndTake(secondFaces);
+    pad.Hold(secondPlayersColumn, secondRow);
+    return secondPlayersColumn;
+}
+
 TEST(DiceBoard, AfterTwoUndosInARowTheEarlierPlayerIsOfferedNoneOfTheLaterPlayersDice) {
     for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
         for (const QString& way : Pad::UndoWays) {
             SCOPED_TRACE(testing::Message() << int(type) << ", " << way.toStdString());
             DicePad pad(type, 3);
-            const int secondPlayersColumn = type == eGameType::Yatzy ? 1 : 0;
-            pad.ThrowAndTake({1, 2, 3, 3, 4});
-            pad.Hold(0, Chance);
-            pad.ThrowAndTake({4, 5, 4, 5, 4});
-            pad.Hold(secondPlayersColumn, Chance);
+            BothEnter(pad, type, {1, 2, 3, 3, 4}, Chance, {4, 5, 4, 5, 4}, Chance);
             ASSERT_EQ(LastEntry(), 22);
 
             pad.Undo(way);
@@ -173,11 +181,7 @@ TEST(DiceBoard, AnUndoLeavesTheDiceOfANewerRollOnOfferToThePlayerWhoThrewThem) {
     for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
         SCOPED_TRACE(int(type));
         DicePad pad(type, 2);
-        const int secondPlayersColumn = type == eGameType::Yatzy ? 1 : 0;
-        pad.ThrowAndTake({4, 5, 4, 5, 4});
-        pad.Hold(0, Chance);
-        pad.ThrowAndTake({2, 2, 1, 1, 3});
-        pad.Hold(secondPlayersColumn, Pair);
+        const int secondPlayersColumn = BothEnter(pad, type, {4, 5, 4, 5, 4}, Chance, {2, 2, 1, 1, 3}, Pair);
         pad.ThrowAndTake({6, 6, 1, 2, 3});
 
         pad.TapUndoButton();

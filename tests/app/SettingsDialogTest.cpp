@@ -91,6 +91,15 @@ public:
         Operate("EnableDicePlay");
         Operate("PlayAgainstDevice");
     }
+    /// Ann, Bo and Cy, who has Sixes 18, and the computer invited: the dialog is open.
+    void SeatCyAndTheComputer() {
+        Seat({"Ann", "Bo", "Cy"});
+        TapName(2);
+        Hold(2, eCellType::Sixes);
+        InviteComputer();
+    }
+    /// The table, and Cy's Sixes wherever Cy sits.
+    std::string TableWithCy() const { return TableWith("Cy", eCellType::Sixes); }
 };
 
 /// A control, where the player takes it, and what the settings then hold.
@@ -329,14 +338,11 @@ TEST(SettingsDialog, TheComputerSitsDownAtAColumnWithoutAnotherPlayersScores) {
 
 TEST(SettingsDialog, AStopWhileTheComputerLeavesItsSeatLeavesTheTableAsBeforeOrAfter) {
     SettingsPad pad;
-    pad.Seat({"Ann", "Bo", "Cy"});
-    pad.TapName(2);
-    pad.Hold(2, eCellType::Sixes);
-    pad.InviteComputer();
+    pad.SeatCyAndTheComputer();
     pad.Operate("NumberOfUsersSlider", 1);
     pad.Operate("NumberOfUsersSlider", 4);
     pad.Close();
-    const auto game = [&] { return pad.TableWith("Cy", eCellType::Sixes); };
+    const auto game = [&] { return pad.TableWithCy(); };
     ASSERT_EQ(game(), "Ann * Bo Cy 18");
 
     // The computer leaves from the middle: its column moves to the end of the table, which then shrinks.
@@ -359,12 +365,9 @@ TEST(SettingsDialog, AStopWhileTheComputerLeavesItsSeatLeavesTheTableAsBeforeOrA
 
 TEST(SettingsDialog, AStopWhileTheDialogIsOpenOrClosesLeavesTheTableAsBeforeOrAfter) {
     SettingsPad pad;
-    pad.Seat({"Ann", "Bo", "Cy"});
-    pad.TapName(2);
-    pad.Hold(2, eCellType::Sixes);
-    pad.InviteComputer();
+    pad.SeatCyAndTheComputer();
     pad.Close();
-    const auto game = [&] { return pad.TableWith("Cy", eCellType::Sixes); };
+    const auto game = [&] { return pad.TableWithCy(); };
     ASSERT_EQ(game(), "Ann Bo Cy * 18");
 
     // The smaller table takes the computer in, ahead of Cy. Its dice going off and on again read the columns anew,
