@@ -160,17 +160,19 @@ void GameController_Game::CheckBackKey() {
 
 void GameController_Game::SaveWhatIsUnsaved() {
     // The scores and the statistics in one step, as after an entry: a game that the folder holds as finished has been
-    // counted.
+    // counted. What failed together with them, as the settings of a table that the settings dialog changed, goes with
+    // them, or the folder would hold the columns of one table and the settings of another.
     Guarded("VelmorrinV2: GameController_Game.SaveWhatIsUnsaved exception: {0}", [] {
         DataFolder::Step step(Scene::Current().Files());
         if (UnsavedFiles::Current().IsUnsaved(SaveTopic::Scores))
             ScoringMode::SaveIfDirty();
         if (Statistics* statistics = Singleton<Statistics>::Existing())
             statistics->SaveIfUnsaved();
-        UnsavedFiles::Current().Retry([](const QString& topic) { return topic == SaveTopic::Statistics; });
+        UnsavedFiles::Current().Retry(SaveTopic::IsOfTheGame);
         step.Commit();
     });
-    UnsavedFiles::Current().Retry([](const QString& topic) { return topic != SaveTopic::Statistics; });
+    // The rest each on its own, so that one file that cannot be written holds back no other.
+    UnsavedFiles::Current().RetryApartFrom({SaveTopic::Scores, SaveTopic::Statistics});
 }
 
 void GameController_Game::CheckGameTypeChanged() {

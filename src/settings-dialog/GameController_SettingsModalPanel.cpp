@@ -10,6 +10,7 @@
 #include "look/help/HelpPages.h"
 #include "look/popups/PopupHelper.h"
 #include "look/skins/SkinHelper.h"
+#include "platform/files/UnsavedFiles.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/controls/UiScrollView.h"
 #include "settings-dialog/GameShape.h"
@@ -198,6 +199,8 @@ void GameController_SettingsModalPanel::KeepWhatOthersEntered() {
 
 void GameController_SettingsModalPanel::FollowAndCommit() {
     Guarded(KeepFailure, [] { GameController_Game::Instance()->HandleChanges(); });
+    // Should the step fail, its files stay one set, which every later write makes whole or not at all.
+    const UnsavedFiles::Together together;
     Guarded(KeepFailure, [this] { changes->Commit(); });
     changes.reset();
 }

@@ -7,6 +7,7 @@
 #include "game/GameRouter.h"
 #include "game/history/History.h"
 #include "game/modes/GameController_Users.h"
+#include "platform/files/UnsavedFiles.h"
 #include "rules/GameState.h"
 #include "rules/Limits.h"
 #include "rules/settings/Yatzy_Settings.h"
@@ -72,6 +73,7 @@ void FollowSettings(Yatzy_Settings& settings) {
     index ? RemoveAIColumn(settings, *index) : AddAIColumn(settings);
     // The columns and the settings that seat the computer change together.
     Guarded("VelmorrinV2: Yatzy_Settings.Save exception: {0}", [&] {
+        const UnsavedFiles::Together together;
         DataFolder::Step step(Scene::Current().Files());
         Users().SaveIfDirty();
         settings.Save(false);

@@ -55,7 +55,8 @@ void ScoringMode::SaveIfDirty() {
         }
         if (Statistics* statistics = Singleton<Statistics>::Existing())
             statistics->SaveIfUnsaved();
-        UnsavedFiles::Current().Retry([](const QString& topic) { return topic == SaveTopic::Statistics; });
+        // With them, what belongs with them, as the settings of the table that they are of.
+        UnsavedFiles::Current().Retry(SaveTopic::IsOfTheGame);
         step.Commit();
     });
 }

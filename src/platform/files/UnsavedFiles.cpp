@@ -19,13 +19,30 @@ UnsavedFiles& UnsavedFiles::Current() {
     return Scene::Current().Static<UnsavedFiles>();
 }
 
+UnsavedFiles::Together::Together() : outer(Current().openSet) {
+    if (!outer)
+        Current().openSet = ++Current().lastSet;
+}
+
+UnsavedFiles::Together::~Together() {
+    Current().openSet = outer;
+}
+
 void UnsavedFiles::Failed(const QString& topic, const QString& name, const std::exception& error,
                           std::function<void()> retry) {
     if (!IsUnsaved(topic)) {
         const auto* fileError = dynamic_cast<const FileError*>(&error);
         news.push_back({topic, fileError ? fileError->Cause() : FileError::eCause::Other, ReasonOf(error)});
     }
-    files[name] = {topic, std::move(retry)};
+    int set = files.contains(name) ? files[name].set : 0;
+    if (openSet) {
+        for (auto& [other, file] : files) {
+            if (set && file.set == set)
+                file.set = openSet;
+        }
+        set = openSet;
+    }
+    files[name] = {topic, std::move(retry), set};
 }
 
 void UnsavedFiles::Saved(const QString& name) {
@@ -50,14 +67,43 @@ bool UnsavedFiles::IsUnsaved(const QString& topic) const {
 }
 
 void UnsavedFiles::Retry(const std::function<bool(const QString& topic)>& isOfTopic) {
-    std::vector<std::function<void()>> retries;
+    RetrySets([&](const QStringList& topics) { return !isOfTopic || std::ranges::any_of(topics, isOfTopic); });
+}
+
+void UnsavedFiles::RetryApartFrom(const QStringList& topics) {
+    RetrySets([&](const QStringList& ofSet) {
+        return std::ranges::none_of(ofSet, [&](const QString& topic) { return topics.contains(topic); });
+    });
+}
+
+void UnsavedFiles::RetrySets(const std::function<bool(const QStringList& topics)>& isTaken) {
+    struct Set {
+        QStringList topics;
+        std::vector<std::function<void()>> retries;
+    };
+    // A file of no set is one of its own.
+    std::map<std::pair<int, QString>, Set> sets;
     for (const auto& [name, file] : files) {
-        if (file.retry && (!isOfTopic || isOfTopic(file.topic)))
-            retries.push_back(file.retry);
+        Set& set = sets[{file.set, file.set ? QString() : name}];
+        set.topics << file.topic;
+        if (file.retry)
+            set.retries.push_back(file.retry);
     }
     // Each notes its own outcome here, so they run from a copy.
-    for (const std::function<void()>& retry : retries)
-        retry();
+    for (const auto& [key, set] : sets) {
+        if (set.retries.empty() || !isTaken(set.topics))
+            continue;
+        if (!key.first) {
+            set.retries.front()();
+            continue;
+        }
+        Guarded("VelmorrinV2: UnsavedFiles.Retry exception: {0}", [&] {
+            DataFolder::Step step(Scene::Current().Files());
+            for (const std::function<void()>& retry : set.retries)
+                retry();
+            step.Commit();
+        });
+    }
 }
 
 std::vector<UnsavedFiles::News> UnsavedFiles::TakeNews() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -22,6 +23,20 @@ public:
     };
 
     static UnsavedFiles& Current();
+
+    /// While one lives, the files whose write fails make one set, with every set that one of them was in already:
+    /// what belongs together, such as the table of the settings dialog and the settings, is written again whole, in
+    /// one step, or not at all. Ones inside another are part of it.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+
+    private:
+        int outer;
+    };
 
     /// Runs `save` as `Guarded` does, and notes whether the file was written. `retry` writes the file again; without
     /// one, its owner does so at its next save. Inside a step of the folder, the file is written, or fails, with the
@@ -48,8 +63,11 @@ public:
     bool IsUnsaved(const QString& topic) const;
     /// Whether the file's last write failed, and it has not been written since.
     bool IsFileUnsaved(const QString& name) const { return files.contains(name); }
-    /// Writes again the files that have a retry, of the topics that `isOfTopic` takes, or of all.
+    /// Writes again the files that have a retry, of the topics that `isOfTopic` takes, or of all. A file of a set
+    /// goes with the whole set, which is written when `isOfTopic` takes any of its files.
     void Retry(const std::function<bool(const QString& topic)>& isOfTopic = {});
+    /// Writes again the files that have a retry, but for those of these topics and those of a set with one of them.
+    void RetryApartFrom(const QStringList& topics);
     /// The topics that have begun to fail since the last call, each once.
     std::vector<News> TakeNews();
 
@@ -57,11 +75,17 @@ private:
     struct Unsaved {
         QString topic;
         std::function<void()> retry;
+        int set = 0;  // none
     };
+
+    /// Runs the retries of each set, and of each file of none, that `isTaken` takes by its topics.
+    void RetrySets(const std::function<bool(const QStringList& topics)>& isTaken);
 
     /// Notes the file as saved once it has reached the folder, or as unsaved when its step fails.
     void AwaitWrite(const QString& topic, const QString& name, std::function<void()> retry);
 
     std::map<QString, Unsaved> files;
     std::vector<News> news;
+    int lastSet = 0;
+    int openSet = 0;  // that of the outermost `Together`, if any
 };

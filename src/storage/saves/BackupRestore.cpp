@@ -83,6 +83,13 @@ struct Shape {
     }
 };
 
+/// Inside the step that replaces them: the game that is going reaches the folder first, with the statistics that
+/// wait for it, so that a stop on the way neither loses a game that has ended nor counts it in no place.
+void ReplaceGameFiles(const std::vector<SingleFileBackup>& files) {
+    emit BackupRestore::News()->GameFilesWanted();
+    GameFiles::Apply(files);
+}
+
 /// The game files and the parked game's own file change in one step, so that a stop leaves the game parked or back,
 /// never both. Throws when the parked game stays where it is.
 BackupRestore::eParkedGame BringBackParkedGame() {
@@ -97,7 +104,7 @@ BackupRestore::eParkedGame BringBackParkedGame() {
         return BackupRestore::eParkedGame::SetAside;
     }
     DataFolder::Step step(Files());
-    GameFiles::Apply(backup.DataFileBackups);
+    ReplaceGameFiles(backup.DataFileBackups);
     // Left in place, it would replace all that is played until the next start.
     Files().Delete(file);
     step.Commit();
@@ -181,7 +188,7 @@ bool BackupRestore::RestoreGame(const QString& file, bool saveSettings, bool set
         try {
             // The dialogs tell of a failure themselves.
             DataFolder::Step step(Files(), true);
-            GameFiles::Apply(backup.DataFileBackups);
+            ReplaceGameFiles(backup.DataFileBackups);
             bool settingsChanged = AdoptSettings(backup);
             settingsChanged |= AdoptComputer(backup);
             if (settingsChanged && saveSettings)
@@ -277,7 +284,9 @@ std::vector<SingleFileBackup> BackupRestore::GetGameDataFromServer() {
 bool BackupRestore::SaveServerGameOnClient(const std::vector<SingleFileBackup>& files, bool setChangeFlags) {
     Log::Line("VelmorrinV2:BackupRestore.SaveServerGameOnClient");
     return Guarded("VelmorrinV2:BackupRestore.SaveServerGameOnClient.Exception ({0})", [&] {
-        GameFiles::Apply(files);
+        DataFolder::Step step(Files());
+        ReplaceGameFiles(files);
+        step.Commit();
         if (setChangeFlags)
             GameState::Instance()->GameTypeChanged = true;
         emit News()->GameFilesReplaced();

@@ -11,7 +11,8 @@ class BackupNews : public QObject {
     Q_OBJECT
 
 signals:
-    /// The game files are about to be copied, so scores that have not reached them yet must do so now.
+    /// The game files are about to be copied or replaced, so scores that have not reached them yet must do so now, with
+    /// the statistics of a game that they show finished.
     void GameFilesWanted();
     /// The game files hold another game now, so the history of the one on screen is void.
     void GameFilesReplaced();
