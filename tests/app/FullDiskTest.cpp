@@ -6,6 +6,7 @@
 #include "app/StorageDriver.h"
 #include "dice/board/GameController_DiceThrower.h"
 #include "game/end/GameController_EndGameModalPanel.h"
+#include "game/modes/GameController_Users.h"
 #include "game/modes/ScoringMode.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "look/popups/PopupHelper.h"
@@ -254,6 +255,34 @@ TEST(FullDisk, AnEntryThatWasHeldBackOutlastsAReloadOfTheSheetAndReachesTheFolde
     }
 }
 
+/// A reload reads the files again, so what the sheet shows reaches them first: a stop right after it, before the page
+/// is drawn and written, finds the entry that the disk held back.
+TEST(FullDisk, AReloadWritesTheEntryThatWasHeldBackBeforeItReadsTheFiles) {
+    for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
+        SCOPED_TRACE(int(type));
+        Pad pad(type, 3);
+        pad.Hold(0, Ones);
+        FullDisk disk(pad);
+        pad.Hold(1, Ones);
+        TakeNotice(pad);
+        disk.ExpectOnlyFailedWrites();
+        const std::vector<int> entered = Totals();
+        ASSERT_GT(entered[1], 0);
+
+        disk.isFull = false;
+        std::optional<Pad::Files> afterReload;
+        const QMetaObject::Connection reloaded =
+            QObject::connect(&pad.Game(), &GameController_Game::GameReplaced, [&] { afterReload = pad.FilesNow(); });
+        // A reload outside the settings dialog, as when the host's settings reach a joined device.
+        pad.Set([](Yatzy_Settings& settings) { settings.SetInAppDicePlay(true); });
+        QObject::disconnect(reloaded);
+        ASSERT_TRUE(afterReload);
+        EXPECT_EQ(Totals(), entered) << "on the sheet";
+        pad.RestartOn(*afterReload);
+        EXPECT_EQ(Totals(), entered) << "in the folder";
+    }
+}
+
 int GamesCounted(const Pad& pad) {
     DataFolder folder(pad.Folder());
     if (!folder.Exists(Statistics::FileName))
@@ -282,6 +311,23 @@ TEST(FullDisk, AGameWhoseLastEntryWasHeldBackIsCountedOnceWhateverComesNext) {
          },
          false},
         {"window", CloseWindow, true},
+        // A game that replaces the files writes first, in the same step, the one that is going.
+        {"load",
+         [](Pad& pad) {
+             OpenLoadDialog(pad);
+             pad.Press("Empty");
+             Confirm(pad);
+         },
+         false},
+        {"dice tour",
+         [](Pad& pad) {
+             GameController_DiceTutorial::Instance()->StartTutorial();
+             pad.Frame();
+             if (GameController_DiceThrower::Instance()->TutorialRunning)
+                 pad.Key(Qt::Key_Escape);
+             pad.Frame();
+         },
+         true},
     };
     for (const auto& [name, change, keepsTheGame] : nexts) {
         for (const bool isRoomBackFirst : {true, false}) {
@@ -289,6 +335,9 @@ TEST(FullDisk, AGameWhoseLastEntryWasHeldBackIsCountedOnceWhateverComesNext) {
             Pad pad(eGameType::Yatzy, 2);
             pad.Rename(0, "Ada");
             pad.Rename(1, "Bo");
+            // A saved game that holds no entry.
+            ASSERT_TRUE(BackupRestore::BackupGame("Empty"));
+            BackupRestore::Clear();
             pad.FillSheet(1);
             FullDisk disk(pad);
             pad.FillSheet();
@@ -374,24 +423,112 @@ TEST(FullDisk, WhatTheSettingsDialogChangedIsToldAndWrittenWholeOnceThereIsRoom)
     }
 }
 
+/// The names from left to right, with a star for the computer's column.
+std::string Table(const Pad& pad) {
+    QStringList names;
+    for (int player = 0; player < pad.Settings().NumberOfPlayers(); ++player)
+        names << (GameController_Users::Instance()->columnsInMemory[player].IsAI() ? "*" : pad.NameOf(player));
+    return names.join(' ').toStdString();
+}
+
+/// The columns that the settings dialog moved and the settings that say how many of them play are one set. When the
+/// dialog's close could not write them, every later write makes the set whole or leaves it as it was: never the
+/// columns of the new table with the settings of the old one.
+TEST(FullDisk, TheTableThatTheSettingsDialogLeftIsWrittenWithItsSettingsOrNotAtAll) {
+    struct Case {
+        const char* name;
+        FileError::eCause cause;
+        bool isRoomBack;
+        std::function<void(Pad&)> next;
+        std::string after;
+    };
+    const auto rename = [](Pad& pad) { pad.Rename(1, "Bob"); };
+    const Case cases[]{
+        {"room, then the window", FileError::eCause::Full, true, CloseWindow, "Ann Bo *"},
+        {"room, then Escape", FileError::eCause::Full, true, [](Pad& pad) { pad.Key(Qt::Key_Escape); }, "Ann Bo *"},
+        {"room, then a change", FileError::eCause::Full, true, rename, "Ann Bob *"},
+        {"settings that may not be written, then the window", FileError::eCause::Denied, false, CloseWindow,
+         "Ann Bo *"},
+        {"settings that may not be written, then a change", FileError::eCause::Denied, false, rename, "Ann Bob *"},
+    };
+    const std::string before = "Ann Bo Cy *";
+    for (const auto& [name, cause, isRoomBack, next, after] : cases) {
+        SCOPED_TRACE(name);
+        Pad pad(eGameType::Yatzy, 3);
+        for (int player = 0; const QString name : {"Ann", "Bo", "Cy"})
+            pad.Rename(player++, name);
+        InSettings(pad, [&] {
+            pad.Tap(pad.Named("EnableDicePlay"));
+            pad.Tap(pad.Named("PlayAgainstDevice"));
+        });
+        ASSERT_EQ(Table(pad), before);
+
+        const auto isSettings = [](const QString& file) { return file == Yatzy_Settings::FileName; };
+        FullDisk disk(pad, cause,
+                      [&](const QString& file) { return cause == FileError::eCause::Full || isSettings(file); });
+        // The smaller table takes the computer in, ahead of Cy.
+        InSettings(pad, [&] { pad.Slide(pad.Named<UiSlider>("NumberOfUsersSlider"), 3); });
+        ASSERT_EQ(Table(pad), "Ann Bo *");
+        EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate("SaveFailed_Settings").toStdString()));
+        disk.ExpectOnlyFailedWrites();
+
+        disk.isFull = !isRoomBack;
+        std::vector<Pad::Files> stops;
+        pad.RecordEveryStop(stops, true);
+        next(pad);
+        EXPECT_EQ(Table(pad), after) << "on the screen";
+        EXPECT_EQ(TakeNotice(pad), "") << "told once";
+        pad->Files().BeforeOperation = {};
+        disk.ExpectOnlyFailedWrites();
+        ASSERT_FALSE(stops.empty());
+
+        pad.Restart();
+        EXPECT_EQ(Table(pad), isRoomBack ? after : before);
+        for (int number = 0; const Pad::Files& files : stops) {
+            SCOPED_TRACE(number++);
+            pad.RestartOn(files);
+            EXPECT_THAT(Table(pad), testing::AnyOf(before, after));
+        }
+    }
+}
+
 }  // namespace
 
 /// A game that is put aside, for the dice tour or as a saved game, is made from the files: it must not be made from
-/// files that lack what the sheet shows, or bringing it back would lose that.
+/// files that lack what the sheet shows, or bringing it back would lose that. While the scores cannot be written, it is
+/// refused and told; once they can, it holds them.
 TEST(FullDisk, AGameIsNotPutAsideWithoutTheEntryThatTheFolderHasNotTakenYet) {
     const auto isScoreFile = [](const QString& name) { return name.startsWith("singleplayer"); };
-    const std::pair<const char*, std::function<void(Pad&)>> asides[]{
-        {"tour",
+    struct Aside {
+        const char* name;
+        const char* refusal;
+        /// Puts the game aside and brings it back; false when it was refused.
+        std::function<bool(Pad&)> putAsideAndBack;
+    };
+    const Aside asides[]{
+        {"tour", "Tutorial_Refused_NotParked",
          [](Pad& pad) {
              GameController_DiceTutorial::Instance()->StartTutorial();
              pad.Frame();
-             if (GameController_DiceThrower::Instance()->TutorialRunning)
+             const bool isRunning = GameController_DiceThrower::Instance()->TutorialRunning;
+             if (isRunning) {
+                 EXPECT_EQ(Totals(), (std::vector{0, 0, 0})) << "the tour plays a game of its own";
                  pad.Key(Qt::Key_Escape);
+             }
              pad.Frame();
+             return isRunning;
          }},
-        {"saved game", [](Pad& pad) { SaveAs(pad, "Friday"); }},
+        {"saved game", "SavedGame_Save_Failed_Header",
+         [](Pad& pad) {
+             SaveAs(pad, "Friday");
+             if (!BackupRestore::Exists("Friday"))
+                 return false;
+             EXPECT_TRUE(BackupRestore::RestoreGame("Friday", true, true));
+             pad.Frame();
+             return true;
+         }},
     };
-    for (const auto& [name, putAside] : asides) {
+    for (const auto& [name, refusal, putAsideAndBack] : asides) {
         SCOPED_TRACE(name);
         Pad pad(eGameType::Yatzy, 3);
         pad.Hold(0, Ones);
@@ -401,20 +538,17 @@ TEST(FullDisk, AGameIsNotPutAsideWithoutTheEntryThatTheFolderHasNotTakenYet) {
         const std::vector<int> entered = Totals();
         ASSERT_GT(entered[1], 0);
 
-        putAside(pad);
-        while (!TakeNotice(pad).isEmpty()) {
-        }
+        EXPECT_FALSE(putAsideAndBack(pad)) << "while the scores cannot be written";
+        EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate(refusal).toStdString()));
         pad.Key(Qt::Key_Escape);
         pad.Frame();
         EXPECT_EQ(Totals(), entered) << "on the sheet";
-        if (BackupRestore::Exists("Friday")) {
-            ASSERT_TRUE(BackupRestore::RestoreGame("Friday", true, true));
-            pad.Frame();
-            EXPECT_EQ(Totals(), entered) << "in the saved game";
-        }
+        disk.ExpectOnlyFailedWrites();
+
         disk.isFull = false;
-        pad.Rename(2, "Cy");
-        pad.errors.clear();
+        EXPECT_TRUE(putAsideAndBack(pad)) << "once they can";
+        EXPECT_EQ(Totals(), entered) << "put aside and back";
+        EXPECT_THAT(pad.errors, IsEmpty());
         pad.Restart();
         EXPECT_EQ(Totals(), entered) << "in the folder";
     }

@@ -36,13 +36,22 @@ void Pad::Restart(QSize window) {
     Frame();
 }
 
-void Pad::RecordEveryStop(std::vector<Files>& stops) {
-    Scene::Current().Files().BeforeOperation = [this, &stops](DataFolder::eOperation, const QString&) {
-        const DataFolder files(Folder());
-        Files& stop = stops.emplace_back();
-        for (const QString& name : files.List("*"))
-            stop[name] = files.Read(name);
+void Pad::RecordEveryStop(std::vector<Files>& stops, bool keepsFailing) {
+    auto& before = Scene::Current().Files().BeforeOperation;
+    before = [this, &stops, failing = keepsFailing ? before : nullptr](DataFolder::eOperation operation,
+                                                                       const QString& name) {
+        stops.push_back(FilesNow());
+        if (failing)
+            failing(operation, name);
     };
+}
+
+Pad::Files Pad::FilesNow() const {
+    const DataFolder files(Folder());
+    Files now;
+    for (const QString& name : files.List("*"))
+        now[name] = files.Read(name);
+    return now;
 }
 
 void Pad::RestartOn(const Files& files) {

@@ -31,8 +31,10 @@ public:
     /// The data files by name, as a stop at some moment leaves them.
     using Files = std::map<QString, QByteArray>;
     /// From now on, until `BeforeOperation` is set again, adds what the folder holds before each file operation: all
-    /// that a stop at that moment would leave.
-    void RecordEveryStop(std::vector<Files>& stops);
+    /// that a stop at that moment would leave. With `keepsFailing`, an operation that failed so far still fails.
+    void RecordEveryStop(std::vector<Files>& stops, bool keepsFailing = false);
+    /// What the folder holds now.
+    Files FilesNow() const;
     /// Ends the app, and starts it on a folder that holds just these files.
     void RestartOn(const Files& files);
     /// Changes settings behind the dialog's back, saves them, and lets the screen follow.
