@@ -93,6 +93,8 @@ void GameController_SettingsModalPanel::AddControls() {
     };
     for (Setting& setting : Joined({GameSettingsTable(), AppearanceTable(), dicePage})) {
         auto* control = controls.emplace_back(new SettingControl(std::move(setting), popup, this));
+        // What others did until now is theirs, and all that the history does after it is the control's.
+        On(control, &SettingControl::Operating, &Self::KeepWhatOthersEntered);
         On(control, &SettingControl::Operated, [this, control] {
             if (control->IsSavedAtOnce())
                 KeepAtOnce();
@@ -186,12 +188,12 @@ void GameController_SettingsModalPanel::KeepAtOnce() {
 }
 
 void GameController_SettingsModalPanel::KeepWhatOthersEntered() {
-    // No entry is made behind the dialog on this device, but another device or the computer may make one. It is
-    // nothing that the dialog may hold back: it goes with the table as the dialog has made it so far, settings and all.
-    // A history that has been cleared was cleared by the dialog's change of game type, or by a new game, which holds
-    // no entry.
+    // No entry is made behind the dialog on this device, but another device or the computer may make one, take one
+    // back or start a new game. It is nothing that the dialog may hold back: it goes with the table as the dialog has
+    // made it so far, settings and all. What the dialog's own controls do to the history, as a change of game type
+    // that clears it, is noted as theirs as they act.
     const bool isChanged = std::exchange(keptRevision, History::Revision()) != History::Revision();
-    if (!changes || !isChanged || History::Items().empty())
+    if (!changes || !isChanged)
         return;
     Guarded(KeepFailure, [] { Yatzy_Settings::Instance()->Save(false); });
     KeepAtOnce();

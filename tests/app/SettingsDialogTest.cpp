@@ -467,6 +467,23 @@ TEST(SettingsDialog, AGameThatTheDialogFinishesEndsAtItsCloseAndCountsOnce) {
     }
 }
 
+/// An undo that another device makes just before a press on the dialog, in the same frame, is that device's and not
+/// the dialog's: it reaches the folder at once, and what the press changes waits for the dialog's close.
+TEST(SettingsDialog, WhatAnotherDeviceDidJustBeforeAPressIsWrittenAtOnce) {
+    SettingsPad pad(eGameType::Yatzy, 3);
+    pad.Hold(0, eCellType::Sixes);
+    pad.Open();
+    pad.Frame();
+    // As the receiver of another device's undo applies it, between the press and its release.
+    pad.Down(pad.Centre(pad.Named("EnableDicePlay")));
+    History::Undo();
+    pad.Up();
+    ASSERT_TRUE(pad.Settings().InAppDicePlay());
+    pad.RestartOn(pad.FilesNow());
+    EXPECT_EQ(pad.Reads(0, eCellType::Sixes), "");
+    EXPECT_FALSE(pad.Settings().InAppDicePlay());
+}
+
 TEST(SettingsDialog, ClosingTheWindowClosesItAndKeepsWhatItChanged) {
     SettingsPad pad;
     pad.Seat({"Ann", "Bo", "Cy"});

@@ -287,16 +287,36 @@ TEST(SharedSheetTest, AJoiningDeviceGetsAnEntryThatTheHostsFolderHasNotTakenYet)
     party.host.TakeErrors();
 }
 
-TEST(SharedSheetTest, AnEntryThatReachesTheHostWhileItsSettingsDialogIsOpenIsInItsFolderAtOnce) {
-    Party party({.players = 3});
-    party.Gather();
-    party.host.Call([] { Here().Menu("settings"); });
-    party.anna.Hold(0, Ones);
-    ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, Ones) == "3"; }));
-    party.host.Frames(2);
-    // The host stops now, with the dialog still open.
-    RemotePad again("Host again", 1, nullptr, party.host.DataFolder());
-    EXPECT_EQ(again.Reads(0, Ones), "3");
+/// Whatever another device does while the host's settings dialog is open is in the host's folder at once, also what
+/// leaves the history empty.
+TEST(SharedSheetTest, WhatReachesTheHostWhileItsSettingsDialogIsOpenIsInItsFolderAtOnce) {
+    struct Change {
+        const char* name;
+        bool isEnteredFirst;
+        std::function<void(RemotePad&)> make;
+        QString reads;
+    };
+    const Change changes[]{
+        {"an entry", false, [](RemotePad& device) { device.Hold(0, Ones); }, "3"},
+        {"the undo of the only entry", true, Undo, ""},
+        {"a new game", true, [](RemotePad& device) { device.Call([] { Here().Game().NewGame(); }); }, ""},
+    };
+    for (const auto& [name, isEnteredFirst, make, reads] : changes) {
+        SCOPED_TRACE(name);
+        Party party({.players = 3});
+        party.Gather();
+        if (isEnteredFirst) {
+            party.anna.Hold(0, Ones);
+            ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, Ones) == "3"; }));
+        }
+        party.host.Call([] { Here().Menu("settings"); });
+        make(party.anna);
+        ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, Ones) == reads; }));
+        party.host.Frames(2);
+        // The host stops now, with the dialog still open.
+        RemotePad again("Host again", 1, nullptr, party.host.DataFolder());
+        EXPECT_EQ(again.Reads(0, Ones), reads);
+    }
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ void SettingControl::PrepareDropdown(UiDropdown& dropdown) {
 }
 
 void SettingControl::Operate(int value) {
+    emit Operating();
     Yatzy_Settings& settings = *Yatzy_Settings::Instance();
     if (setting.Handler)
         LogHandler(setting.Handler);

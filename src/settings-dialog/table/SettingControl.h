@@ -20,6 +20,8 @@ public:
     bool IsSavedAtOnce() const { return setting.Saves; }
 
 signals:
+    /// The user is about to change the setting, or has pressed the button.
+    void Operating();
     /// The user has changed the setting, or pressed the button.
     void Operated();
 
