@@ -447,6 +447,12 @@ TEST(FullDisk, TheTableThatTheSettingsDialogLeftIsWrittenWithItsSettingsOrNotAtA
         {"room, then the window", FileError::eCause::Full, true, CloseWindow, "Ann Bo *"},
         {"room, then Escape", FileError::eCause::Full, true, [](Pad& pad) { pad.Key(Qt::Key_Escape); }, "Ann Bo *"},
         {"room, then a change", FileError::eCause::Full, true, rename, "Ann Bob *"},
+        // A setting of its own, which is written at once, takes the table along.
+        {"room, then a skin", FileError::eCause::Full, true,
+         [](Pad& pad) {
+             pad.Drag({740, 500}, {540, 500});
+         },
+         "Ann Bo *"},
         {"settings that may not be written, then the window", FileError::eCause::Denied, false, CloseWindow,
          "Ann Bo *"},
         {"settings that may not be written, then a change", FileError::eCause::Denied, false, rename, "Ann Bob *"},

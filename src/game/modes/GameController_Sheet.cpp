@@ -72,7 +72,7 @@ void GameController_Sheet::SaveSlots() {
             const bool needsFile = Columns()[sheet.Index()]->HasPlayer() || files.Exists(file);
             if (!needsFile || !sheet.ShouldBeSavedToDisk())
                 UnsavedFiles::Current().Saved(file);
-            else if (sheet.Save())
+            else if (sheet.Save(SaveIfDirty))
                 files.WhenWritten([&sheet] { sheet.ResetAllDirtyFlags(); });
         }
         step.Commit();

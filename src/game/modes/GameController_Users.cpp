@@ -108,8 +108,9 @@ void GameController_Users::SaveSlots() {
             const bool needsFile = OnScreen(column.Index()).HasPlayer() || column.HasEntries() || files.Exists(file);
             if (!needsFile)
                 unsaved.Saved(file);
-            else if (unsaved.Save("VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", SaveTopic::Scores,
-                                  file, [&] { column.SaveIfDirty(); }))
+            else if (unsaved.Save(
+                         "VelmorrinV2: GameController_User.SaveUsersIfDirty exception: {0}", SaveTopic::Scores, file,
+                         [&] { column.SaveIfDirty(); }, SaveIfDirty))
                 files.WhenWritten([&column] { column.ResetAllDiskDSaveFlags(); });
         }
         step.Commit();

@@ -1,5 +1,6 @@
 #include "platform/files/UnsavedFiles.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "platform/scene/Scene.h"
@@ -56,6 +57,26 @@ void UnsavedFiles::Saved(const QString& name) {
         std::erase_if(news, [&](const News& item) { return item.topic == topic; });
 }
 
+bool UnsavedFiles::IsInSet(const QString& name) const {
+    const auto found = files.find(name);
+    return !isRetrying && found != files.end() && found->second.set;
+}
+
+void UnsavedFiles::SaveWithSet(const QString& name, const std::function<void()>& save) {
+    const int set = files.at(name).set;
+    std::vector<std::function<void()>> retries;
+    for (const auto& [other, file] : files) {
+        if (file.set == set && other != name && file.retry)
+            retries.push_back(file.retry);
+    }
+    const QScopedValueRollback retrying(isRetrying, true);
+    DataFolder::Step step(Scene::Current().Files());
+    save();
+    for (const std::function<void()>& retry : retries)
+        retry();
+    step.Commit();
+}
+
 void UnsavedFiles::AwaitWrite(const QString& topic, const QString& name, std::function<void()> retry) {
     Scene::Current().Files().WhenWritten(
         [this, name] { Saved(name); },
@@ -77,6 +98,9 @@ void UnsavedFiles::RetryApartFrom(const QStringList& topics) {
 }
 
 void UnsavedFiles::RetrySets(const std::function<bool(const QStringList& topics)>& isTaken) {
+    if (isRetrying)
+        return;
+    const QScopedValueRollback retrying(isRetrying, true);
     struct Set {
         QStringList topics;
         std::vector<std::function<void()>> retries;

@@ -40,12 +40,15 @@ public:
 
     /// Runs `save` as `Guarded` does, and notes whether the file was written. `retry` writes the file again; without
     /// one, its owner does so at its next save. Inside a step of the folder, the file is written, or fails, with the
-    /// step: false then means only that `save` itself failed.
+    /// step: false then means only that `save` itself failed. A file of a set takes the rest of the set along.
     template <class Work>
     bool Save(std::string_view pattern, const QString& topic, const QString& name, Work&& save,
               std::function<void()> retry = {}) {
         try {
-            save();
+            if (IsInSet(name))
+                SaveWithSet(name, save);
+            else
+                save();
         } catch (const std::exception& error) {
             Log::Error(pattern, error.what());
             Failed(topic, name, error, std::move(retry));
@@ -81,6 +84,9 @@ private:
     /// Runs the retries of each set, and of each file of none, that `isTaken` takes by its topics.
     void RetrySets(const std::function<bool(const QStringList& topics)>& isTaken);
 
+    bool IsInSet(const QString& name) const;
+    /// Runs `save` in one step with the retries of the other files of the file's set.
+    void SaveWithSet(const QString& name, const std::function<void()>& save);
     /// Notes the file as saved once it has reached the folder, or as unsaved when its step fails.
     void AwaitWrite(const QString& topic, const QString& name, std::function<void()> retry);
 
@@ -88,4 +94,6 @@ private:
     std::vector<News> news;
     int lastSet = 0;
     int openSet = 0;  // that of the outermost `Together`, if any
+    /// While retries run, the saves and retries that they make are part of them.
+    bool isRetrying = false;
 };

@@ -90,12 +90,13 @@ void InMemory_Sheet::ResetAllDirtyFlags() {
     std::ranges::for_each(Columns, &InMemory_Column::ResetAllDiskDSaveFlags);
 }
 
-bool InMemory_Sheet::Save() const {
+bool InMemory_Sheet::Save(std::function<void()> retry) const {
     DataFolder& files = Scene::Current().Files();
     const QString file = OnDisk_Sheet::FileName(index);
     Log::Line("VelmorrinV2: InMemory_Sheet.Save [{1}], [{0}]", files.PathOf(file), index);
-    return UnsavedFiles::Current().Save("VelmorrinV2: InMemory_Sheet.Save Exception, {0}", SaveTopic::Scores, file,
-                                        [&] { files.Store(file, GetOnDiskSheet()); });
+    return UnsavedFiles::Current().Save(
+        "VelmorrinV2: InMemory_Sheet.Save Exception, {0}", SaveTopic::Scores, file,
+        [&] { files.Store(file, GetOnDiskSheet()); }, std::move(retry));
 }
 
 void InMemory_Sheet::SaveIfDirty() const {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,8 +48,8 @@ public:
 
     bool ShouldBeSavedToDisk() const;
     void ResetAllDirtyFlags();
-    /// Leaves the dirty marks as they are. A failure is logged and gives false.
-    bool Save() const;
+    /// Leaves the dirty marks as they are. A failure is logged and gives false; `retry` writes the sheet again.
+    bool Save(std::function<void()> retry = {}) const;
     void SaveIfDirty() const;
     /// Takes the slot's file. Without a readable one the sheet is empty and the result false.
     bool Load();
