@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -86,29 +87,56 @@ TEST(StopFromOutside, WritesWhatIsUnsavedAndEndsTheAppAsTheWindowsCloseDoes) {
     }
 }
 
-/// The program itself, as the system ends it.
-TEST(StopFromOutside, EachSignalOfTheSystemEndsTheProgramCleanly) {
-    for (const int signal : StopRequests::Signals) {
-        SCOPED_TRACE(strsignal(signal));
-        QTemporaryDir home;
+/// The program itself, on a home of its own and logging, started with the system's stop signals as they are by default.
+class Program {
+public:
+    Program() {
         DataFolder(home.filePath("velmorrin2")).Write("EnableLogging.txt", "");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* folder : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(folder, home.path());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(VELMORRIN_PROGRAM, {});
+        process.setProcessEnvironment(environment);
+        process.setChildProcessModifier([] {
+            for (const int signal : StopRequests::Signals)
+                std::signal(signal, SIG_DFL);
+        });
+        process.setReadChannel(QProcess::StandardError);
+        process.start(VELMORRIN_PROGRAM, {});
         // It listens from before its first frame, and says so in the log once the game has started.
-        QByteArray said;
-        while (!said.contains("GameController_Game.Start") && program.waitForReadyRead(PatienceMilliseconds))
-            said += program.readAllStandardError();
-        ASSERT_TRUE(said.contains("GameController_Game.Start")) << said.toStdString();
+        while (!said.contains("GameController_Game.Start") && process.waitForReadyRead(PatienceMilliseconds))
+            said += process.readAllStandardError();
+    }
 
-        kill(pid_t(program.processId()), signal);
-        ASSERT_TRUE(program.waitForFinished(PatienceMilliseconds));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
+    bool HasStarted() const { return said.contains("GameController_Game.Start"); }
+
+    /// Sends the signals one after the other, and returns what it logged once it has ended, cleanly or not.
+    std::string EndBy(std::initializer_list<int> sent) {
+        for (const int signal : sent)
+            kill(pid_t(process.processId()), signal);
+        EXPECT_TRUE(process.waitForFinished(PatienceMilliseconds));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        return (said + process.readAllStandardError()).toStdString();
+    }
+
+private:
+    QTemporaryDir home;
+    QProcess process;
+    QByteArray said;
+};
+
+/// What the program logs as it takes the signal.
+std::string Heard(int signal) {
+    return Format("StopRequests.Received [{0}]", strsignal(signal)).toStdString();
+}
+
+/// The program itself, as the system ends it.
+TEST(StopFromOutside, EachSignalOfTheSystemEndsTheProgramCleanly) {
+    for (const int signal : StopRequests::Signals) {
+        SCOPED_TRACE(strsignal(signal));
+        Program program;
+        ASSERT_TRUE(program.HasStarted());
+        EXPECT_THAT(program.EndBy({signal}), testing::HasSubstr(Heard(signal)));
     }
 }
 

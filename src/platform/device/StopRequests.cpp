@@ -56,6 +56,8 @@ StopRequests::~StopRequests() {
 
 void StopRequests::ReadAll() {
     char number = 0;
-    while (read(readEnd, &number, 1) == 1)
+    while (read(readEnd, &number, 1) == 1) {
+        Log::Line("VelmorrinV2: StopRequests.Received [{0}]", strsignal(number));
         emit Received(number);
+    }
 }
