@@ -5,10 +5,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "app/Desktop.h"
 #include "pad/Pad.h"
@@ -87,18 +89,19 @@ TEST(StopFromOutside, WritesWhatIsUnsavedAndEndsTheAppAsTheWindowsCloseDoes) {
     }
 }
 
-/// The program itself, on a home of its own and logging, started with the system's stop signals as they are by default.
+/// The program itself, on a home of its own and logging, started with `ignored` ignored, as `nohup` or a script's
+/// background leaves them, and the rest of the system's stop signals as they are by default.
 class Program {
 public:
-    Program() {
+    explicit Program(std::vector<int> ignored = {}) {
         DataFolder(home.filePath("velmorrin2")).Write("EnableLogging.txt", "");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* folder : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(folder, home.path());
         process.setProcessEnvironment(environment);
-        process.setChildProcessModifier([] {
+        process.setChildProcessModifier([ignored] {
             for (const int signal : StopRequests::Signals)
-                std::signal(signal, SIG_DFL);
+                std::signal(signal, std::ranges::find(ignored, signal) == ignored.end() ? SIG_DFL : SIG_IGN);
         });
         process.setReadChannel(QProcess::StandardError);
         process.start(VELMORRIN_PROGRAM, {});
@@ -137,6 +140,22 @@ TEST(StopFromOutside, EachSignalOfTheSystemEndsTheProgramCleanly) {
         Program program;
         ASSERT_TRUE(program.HasStarted());
         EXPECT_THAT(program.EndBy({signal}), testing::HasSubstr(Heard(signal)));
+    }
+}
+
+/// Started by `nohup` or in a script's background, the program outlives a hang-up and an interrupt, and a termination
+/// still ends it cleanly, even one that it was started with ignored.
+TEST(StopFromOutside, ASignalThatTheProgramIsStartedWithIgnoredStaysIgnoredButATermination) {
+    for (const std::vector<int>& ignored : {std::vector{SIGHUP, SIGINT}, std::vector{SIGHUP, SIGINT, SIGTERM}}) {
+        SCOPED_TRACE(ignored.size() == 3 ? "the termination ignored too" : "the termination as by default");
+        Program program(ignored);
+        ASSERT_TRUE(program.HasStarted());
+        // A signal that the program ignores is dropped as it is sent, and one that it takes, the earlier sent, is heard
+        // before the termination, which ends it: so the termination has to be the only one that it hears.
+        const std::string said = program.EndBy({SIGHUP, SIGINT, SIGTERM});
+        EXPECT_THAT(said, testing::HasSubstr(Heard(SIGTERM)));
+        for (const int signal : {SIGHUP, SIGINT})
+            EXPECT_THAT(said, testing::Not(testing::HasSubstr(Heard(signal)))) << strsignal(signal);
     }
 }
 
