@@ -7,6 +7,7 @@
 #include "look/help/HelpPages.h"
 #include "look/skins/ActiveSkin.h"
 #include "pad/Pad.h"
+#include "settings-dialog/GameController_SettingsModalPanel.h"
 
 using Help = GameController_HelpModalPanel;
 
@@ -153,21 +154,41 @@ TEST(Help, OpensPagesFromItsButtonAndFromLinksOnly) {
                                                             QUrl::fromLocalFile(pad.Folder() + "/help-main.html")));
 }
 
+/// From the help panel's button for the guide, and from the settings dialog's for the About page.
 TEST(Help, SaysWhereThePageIsWhenNoBrowserStarts) {
+    const struct {
+        const char* which;
+        const char* page;
+        void (*press)(Pad& pad);
+        bool (*stays)();  // open behind the notice
+    } ways[]{{"help", "help-main.html",
+              [](Pad& pad) {
+                  Open(pad, Help::About);
+                  pad.Press("Help_OpenPages");
+              },
+              [] { return Help::Instance()->IsOpen(); }},
+             {"about", "help-about.html",
+              [](Pad& pad) {
+                  pad.Menu("settings");
+                  pad.Tap(pad.Named("about"));
+              },
+              [] { return GameController_SettingsModalPanel::Instance()->IsOpen(); }}};
     Pad pad;
     pad.device.opensUrls = false;
-    for (const QSize screen : {Pad::Portrait, Pad::Landscape}) {
-        pad.Resize(screen);
-        Open(pad, Help::About);
-        pad.Press("Help_OpenPages");
-        EXPECT_TRUE(pad.Shows("Help_NoBrowser_Header"));
-        EXPECT_THAT(pad.Texts().join('\n').toStdString(), HasSubstr((pad.Folder() + "/help-main.html").toStdString()));
-        EXPECT_THAT(pad.BadTexts(), IsEmpty());
-        pad.Photograph("help-no-browser-" + QString::number(screen.width()));
-        pad.Press("Button_OK");
-        EXPECT_FALSE(pad.Shows("Help_NoBrowser_Header"));
-        EXPECT_TRUE(Help::Instance()->IsOpen());
-        pad.Tap(pad.Named("close"));
+    for (const auto& [which, page, press, stays] : ways) {
+        SCOPED_TRACE(page);
+        for (const QSize screen : {Pad::Portrait, Pad::Landscape}) {
+            pad.Resize(screen);
+            press(pad);
+            EXPECT_TRUE(pad.Shows("The page cannot be shown"));
+            EXPECT_THAT(pad.Texts().join('\n').toStdString(), HasSubstr((pad.Folder() + '/' + page).toStdString()));
+            EXPECT_THAT(pad.BadTexts(), IsEmpty());
+            pad.Photograph(Format("{0}-no-browser-{1}", which, screen.width()));
+            pad.Press("Button_OK");
+            EXPECT_FALSE(pad.Shows("Help_NoBrowser_Header"));
+            EXPECT_TRUE(stays());
+            pad.Tap(pad.Named("close"));
+        }
     }
 }
 

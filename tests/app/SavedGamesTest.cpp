@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "app/StorageDriver.h"
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 
@@ -220,6 +222,11 @@ TEST_F(SavedGameDialogs, AFailureGivesANoticeAndNothingGoesOn) {
 /// When the disk is full, the first entry after a load fails with the marker of the loaded game: the notice names it in
 /// words of the game, in every language, and fits either way up.
 TEST(SavedGameMarker, ThatCannotBeSavedIsNamedInWordsThatFit) {
+    // Any words would fit, so those of the languages that the app ships with are checked as well.
+    const std::map<QString, std::string> words{
+        {"en", "could not save the name of the loaded game and the scores"},
+        {"sv", "kunde inte spara namnet på det öppnade spelet och poängen"},
+        {"de", "konnte den Namen des geladenen Spiels und die Punkte nicht speichern"}};
     for (const QString& language : Translator::Languages()) {
         SCOPED_TRACE(language.toStdString());
         Pad pad(eGameType::Yatzy, 1);
@@ -233,8 +240,12 @@ TEST(SavedGameMarker, ThatCannotBeSavedIsNamedInWordsThatFit) {
         pad.Hold(0, Sixes);
         const auto& notice = *GameController_GenericConfirmationModalPanel::Instance();
         ASSERT_TRUE(notice.IsOpen());
+        const std::string said = notice.messageText->Text().toStdString();
         for (const char* topic : {"SaveFailed_LoadedGame", "SaveFailed_Scores"})
-            EXPECT_THAT(notice.messageText->Text().toStdString(), HasSubstr(Translate(topic).toStdString()));
+            EXPECT_THAT(said, HasSubstr(Translate(topic).toStdString()));
+        if (const auto known = words.find(language); known != words.end()) {
+            EXPECT_THAT(said, HasSubstr(known->second));
+        }
         for (const QSize size : {Pad::Landscape, Pad::Portrait}) {
             pad.Resize(size);
             EXPECT_THAT(pad.BadTexts(), IsEmpty()) << size.width();

@@ -5,9 +5,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "app/Desktop.h"
 #include "pad/Pad.h"
@@ -86,29 +89,73 @@ TEST(StopFromOutside, WritesWhatIsUnsavedAndEndsTheAppAsTheWindowsCloseDoes) {
     }
 }
 
-/// The program itself, as the system ends it.
-TEST(StopFromOutside, EachSignalOfTheSystemEndsTheProgramCleanly) {
-    for (const int signal : StopRequests::Signals) {
-        SCOPED_TRACE(strsignal(signal));
-        QTemporaryDir home;
+/// The program itself, on a home of its own and logging, started with `ignored` ignored, as `nohup` or a script's
+/// background leaves them, and the rest of the system's stop signals as they are by default.
+class Program {
+public:
+    explicit Program(std::vector<int> ignored = {}) {
         DataFolder(home.filePath("velmorrin2")).Write("EnableLogging.txt", "");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* folder : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
             environment.insert(folder, home.path());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setReadChannel(QProcess::StandardError);
-        program.start(VELMORRIN_PROGRAM, {});
+        process.setProcessEnvironment(environment);
+        process.setChildProcessModifier([ignored] {
+            for (const int signal : StopRequests::Signals)
+                std::signal(signal, std::ranges::find(ignored, signal) == ignored.end() ? SIG_DFL : SIG_IGN);
+        });
+        process.setReadChannel(QProcess::StandardError);
+        process.start(VELMORRIN_PROGRAM, {});
         // It listens from before its first frame, and says so in the log once the game has started.
-        QByteArray said;
-        while (!said.contains("GameController_Game.Start") && program.waitForReadyRead(PatienceMilliseconds))
-            said += program.readAllStandardError();
-        ASSERT_TRUE(said.contains("GameController_Game.Start")) << said.toStdString();
+        while (!said.contains("GameController_Game.Start") && process.waitForReadyRead(PatienceMilliseconds))
+            said += process.readAllStandardError();
+    }
 
-        kill(pid_t(program.processId()), signal);
-        ASSERT_TRUE(program.waitForFinished(PatienceMilliseconds));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0);
+    bool HasStarted() const { return said.contains("GameController_Game.Start"); }
+
+    /// Sends the signals one after the other, and returns what it logged once it has ended, cleanly or not.
+    std::string EndBy(std::initializer_list<int> sent) {
+        for (const int signal : sent)
+            kill(pid_t(process.processId()), signal);
+        EXPECT_TRUE(process.waitForFinished(PatienceMilliseconds));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        return (said + process.readAllStandardError()).toStdString();
+    }
+
+private:
+    QTemporaryDir home;
+    QProcess process;
+    QByteArray said;
+};
+
+/// What the program logs as it takes the signal.
+std::string Heard(int signal) {
+    return Format("StopRequests.Received [{0}]", strsignal(signal)).toStdString();
+}
+
+/// The program itself, as the system ends it.
+TEST(StopFromOutside, EachSignalOfTheSystemEndsTheProgramCleanly) {
+    for (const int signal : StopRequests::Signals) {
+        SCOPED_TRACE(strsignal(signal));
+        Program program;
+        ASSERT_TRUE(program.HasStarted());
+        EXPECT_THAT(program.EndBy({signal}), testing::HasSubstr(Heard(signal)));
+    }
+}
+
+/// Started by `nohup` or in a script's background, the program outlives a hang-up and an interrupt, and a termination
+/// still ends it cleanly, even one that it was started with ignored.
+TEST(StopFromOutside, ASignalThatTheProgramIsStartedWithIgnoredStaysIgnoredButATermination) {
+    for (const std::vector<int>& ignored : {std::vector{SIGHUP, SIGINT}, std::vector{SIGHUP, SIGINT, SIGTERM}}) {
+        SCOPED_TRACE(ignored.size() == 3 ? "the termination ignored too" : "the termination as by default");
+        Program program(ignored);
+        ASSERT_TRUE(program.HasStarted());
+        // A signal that the program ignores is dropped as it is sent, and one that it takes, the earlier sent, is heard
+        // before the termination, which ends it: so the termination has to be the only one that it hears.
+        const std::string said = program.EndBy({SIGHUP, SIGINT, SIGTERM});
+        EXPECT_THAT(said, testing::HasSubstr(Heard(SIGTERM)));
+        for (const int signal : {SIGHUP, SIGINT})
+            EXPECT_THAT(said, testing::Not(testing::HasSubstr(Heard(signal)))) << strsignal(signal);
     }
 }
 

@@ -39,8 +39,14 @@ StopRequests::StopRequests() {
     action.sa_handler = Tell;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (size_t index = 0; index < Signals.size(); ++index)
-        sigaction(Signals[index], &action, &earlier[index]);
+    for (size_t index = 0; index < Signals.size(); ++index) {
+        const int signal = Signals[index];
+        sigaction(signal, nullptr, &earlier[index]);
+        // Whoever started the app with a hang-up or an interrupt ignored, as nohup or a script's background does, meant
+        // it to outlive them. A termination is how the system ends it, so that one is always heard.
+        if (earlier[index].sa_handler != SIG_IGN || signal == SIGTERM)
+            sigaction(signal, &action, nullptr);
+    }
 }
 
 StopRequests::~StopRequests() {
@@ -56,6 +62,8 @@ StopRequests::~StopRequests() {
 
 void StopRequests::ReadAll() {
     char number = 0;
-    while (read(readEnd, &number, 1) == 1)
+    while (read(readEnd, &number, 1) == 1) {
+        Log::Line("VelmorrinV2: StopRequests.Received [{0}]", strsignal(number));
         emit Received(number);
+    }
 }

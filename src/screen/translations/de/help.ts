@@ -5,8 +5,8 @@
     <name></name>
     <message id="Help_Header"><source></source><translation>Hilfe</translation></message>
     <message id="Help_OpenPages"><source></source><translation>Ganze Anleitung</translation></message>
-    <message id="Help_NoBrowser_Header"><source></source><translation>Die Anleitung kann nicht angezeigt werden</translation></message>
-    <message id="Help_NoBrowser_Text"><source></source><translation>Auf diesem Gerät ließ sich kein Webbrowser starten. Die Anleitung ist die Datei _PAGE_, die jeder Browser öffnen kann.</translation></message>
+    <message id="Help_NoBrowser_Header"><source></source><translation>Die Seite kann nicht angezeigt werden</translation></message>
+    <message id="Help_NoBrowser_Text"><source></source><translation>Auf diesem Gerät ließ sich kein Webbrowser starten. Die Seite ist die Datei _PAGE_, die jeder Browser öffnen kann.</translation></message>
     <message id="Help_Tab_About"><source></source><translation>Info</translation></message>
     <message id="Help_Tab_Game"><source></source><translation>Spiel</translation></message>
     <message id="Help_Tab_Appearence"><source></source><translation>Aussehen</translation></message>

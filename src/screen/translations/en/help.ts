@@ -5,8 +5,8 @@
     <name></name>
     <message id="Help_Header"><source></source><translation>Help</translation></message>
     <message id="Help_OpenPages"><source></source><translation>Full guide</translation></message>
-    <message id="Help_NoBrowser_Header"><source></source><translation>The guide cannot be shown</translation></message>
-    <message id="Help_NoBrowser_Text"><source></source><translation>No web browser could be started on this device. The guide is the file _PAGE_, which any browser can open.</translation></message>
+    <message id="Help_NoBrowser_Header"><source></source><translation>The page cannot be shown</translation></message>
+    <message id="Help_NoBrowser_Text"><source></source><translation>No web browser could be started on this device. The page is the file _PAGE_, which any browser can open.</translation></message>
     <message id="Help_Tab_About"><source></source><translation>About</translation></message>
     <message id="Help_Tab_Game"><source></source><translation>Game</translation></message>
     <message id="Help_Tab_Appearence"><source></source><translation>Appearance</translation></message>

@@ -5,8 +5,8 @@
     <name></name>
     <message id="Help_Header"><source></source><translation>Hjälp</translation></message>
     <message id="Help_OpenPages"><source></source><translation>Hela guiden</translation></message>
-    <message id="Help_NoBrowser_Header"><source></source><translation>Guiden kan inte visas</translation></message>
-    <message id="Help_NoBrowser_Text"><source></source><translation>Ingen webbläsare kunde startas på den här enheten. Guiden är filen _PAGE_, som alla webbläsare kan öppna.</translation></message>
+    <message id="Help_NoBrowser_Header"><source></source><translation>Sidan kan inte visas</translation></message>
+    <message id="Help_NoBrowser_Text"><source></source><translation>Ingen webbläsare kunde startas på den här enheten. Sidan är filen _PAGE_, som alla webbläsare kan öppna.</translation></message>
     <message id="Help_Tab_About"><source></source><translation>Om appen</translation></message>
     <message id="Help_Tab_Game"><source></source><translation>Spel</translation></message>
     <message id="Help_Tab_Appearence"><source></source><translation>Utseende</translation></message>
