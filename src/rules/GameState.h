@@ -35,6 +35,9 @@ public:
     bool PageChanged = false;
     bool SavedThrowsChanged = false;
 
+    /// Counts the changes to the sheet that other devices of a shared game have made here.
+    int ChangesFromOthers = 0;
+
     int ActiveUserIndex = 0;
     bool popupOpen = false;            // rolling and swipes do nothing meanwhile
     bool WinnerInfoDisplayed = false;  // the end of this game has been handled

@@ -36,6 +36,11 @@ QSizeF WindowSize() {
     return Tools::IsInLandscapeMode() ? QSizeF(860, 710) : QSizeF(690, 1030);
 }
 
+/// What the history and the other devices of a shared game have done so far.
+std::pair<int, int> Seen() {
+    return {History::Revision(), GameState::Instance()->ChangesFromOthers};
+}
+
 bool IsJoined() {
     return GameRouter::Current().IsClientConnectedToHost();
 }
@@ -99,7 +104,7 @@ void GameController_SettingsModalPanel::AddControls() {
             if (control->IsSavedAtOnce())
                 KeepAtOnce();
             // What the control did to the history is the dialog's own change.
-            keptRevision = History::Revision();
+            kept = Seen();
             Prepare();
         });
     }
@@ -145,7 +150,7 @@ void GameController_SettingsModalPanel::Hold() {
     if (changes || tutorialBlocker->isVisible() || IsJoined())
         return;
     changes.emplace(Scene::Current().Files());
-    keptRevision = History::Revision();
+    kept = Seen();
     GameState::Instance()->GameEndWaits = true;
     heldGame = {.type = Yatzy_Settings::Instance()->GameType(), .hasEnded = GameState::Instance()->WinnerInfoDisplayed};
 }
@@ -189,10 +194,10 @@ void GameController_SettingsModalPanel::KeepAtOnce() {
 
 void GameController_SettingsModalPanel::KeepWhatOthersEntered() {
     // No entry is made behind the dialog on this device, but another device or the computer may make one, take one
-    // back or start a new game. It is nothing that the dialog may hold back: it goes with the table as the dialog has
-    // made it so far, settings and all. What the dialog's own controls do to the history, as a change of game type
-    // that clears it, is noted as theirs as they act.
-    const bool isChanged = std::exchange(keptRevision, History::Revision()) != History::Revision();
+    // back, rename or move a player, or start a new game. It is nothing that the dialog may hold back: it goes with the
+    // table as the dialog has made it so far, settings and all. What the dialog's own controls do to the history, as a
+    // change of game type that clears it, is noted as theirs as they act.
+    const bool isChanged = std::exchange(kept, Seen()) != Seen();
     if (!changes || !isChanged)
         return;
     Guarded(KeepFailure, [] { Yatzy_Settings::Instance()->Save(false); });

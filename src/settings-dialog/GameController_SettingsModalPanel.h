@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "look/popups/ModalPanel.h"
@@ -81,6 +82,6 @@ private:
         eGameType type = eGameType::Yatzy;
         bool hasEnded = false;
     } heldGame;
-    /// Of the history, when the dialog last made what it had gathered.
-    int keptRevision = 0;
+    /// The history and what other devices changed, as the dialog last took them into account.
+    std::pair<int, int> kept;
 };

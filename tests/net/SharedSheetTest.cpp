@@ -287,35 +287,38 @@ TEST(SharedSheetTest, AJoiningDeviceGetsAnEntryThatTheHostsFolderHasNotTakenYet)
     party.host.TakeErrors();
 }
 
+/// The names and scores, without the active player, which no file keeps.
+QString Table(RemotePad& device) {
+    const QString sheets = device.Sheets();
+    return sheets.mid(sheets.indexOf('\n') + 1);
+}
+
 /// Whatever another device does while the host's settings dialog is open is in the host's folder at once, also what
-/// leaves the history empty.
+/// leaves the history empty or does not touch it.
 TEST(SharedSheetTest, WhatReachesTheHostWhileItsSettingsDialogIsOpenIsInItsFolderAtOnce) {
-    struct Change {
-        const char* name;
-        bool isEnteredFirst;
-        std::function<void(RemotePad&)> make;
-        QString reads;
+    const std::pair<const char*, std::function<void(RemotePad&)>> changes[]{
+        {"an entry", [](RemotePad& device) { device.Hold(1, Twos); }},
+        {"the undo of the only entry", Undo},
+        {"a new game", [](RemotePad& device) { device.Call([] { Here().Game().NewGame(); }); }},
+        {"a name", [](RemotePad& device) { device.Call([] { Here().Rename(1, "Åsa"); }); }},
+        {"a move", [](RemotePad& device) { device.Call([] { Here().DragPlayer(0, 2); }); }},
     };
-    const Change changes[]{
-        {"an entry", false, [](RemotePad& device) { device.Hold(0, Ones); }, "3"},
-        {"the undo of the only entry", true, Undo, ""},
-        {"a new game", true, [](RemotePad& device) { device.Call([] { Here().Game().NewGame(); }); }, ""},
-    };
-    for (const auto& [name, isEnteredFirst, make, reads] : changes) {
+    for (const auto& [name, make] : changes) {
         SCOPED_TRACE(name);
         Party party({.players = 3});
         party.Gather();
-        if (isEnteredFirst) {
-            party.anna.Hold(0, Ones);
-            ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, Ones) == "3"; }));
-        }
+        party.anna.Hold(0, Ones);
+        ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, Ones) == "3"; }));
         party.host.Call([] { Here().Menu("settings"); });
+        const QString before = Table(party.anna);
         make(party.anna);
-        ASSERT_TRUE(party.WaitUntil([&] { return party.host.Reads(0, Ones) == reads; }));
+        const QString after = Table(party.anna);
+        ASSERT_NE(after, before);
+        ASSERT_TRUE(party.WaitUntil([&] { return Table(party.host) == after; }));
         party.host.Frames(2);
         // The host stops now, with the dialog still open.
         RemotePad again("Host again", 1, nullptr, party.host.DataFolder());
-        EXPECT_EQ(again.Reads(0, Ones), reads);
+        EXPECT_EQ(Table(again), after);
     }
 }
 

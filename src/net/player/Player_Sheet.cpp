@@ -57,6 +57,7 @@ void Player::CmdMakeThrow(const NetworkThrow& nt) {
 }
 
 void Player::RpcMakeThrow(const NetworkThrow& nt) {
+    ++Game().ChangesFromOthers;
     RequireEntry(nt);
     Log::Line("VelmorrinV2: Player.RpcMakeThrow [Name={0}, Netid={1}, Value={2}, Column={3}]", nt.Name, NetID(),
               nt.Value, nt.Column);
@@ -74,6 +75,7 @@ void Player::CmdUndoThrow() {
 }
 
 void Player::RpcUndoThrow() {
+    ++Game().ChangesFromOthers;
     Log::Line("VelmorrinV2: Player.RpcUndoThrow");
     if (History::Items().empty())
         return;
@@ -116,6 +118,7 @@ void Player::CmdSavedThrows(int savedThrows) {
 }
 
 void Player::RpcSavedThrows(int savedThrows) {
+    ++Game().ChangesFromOthers;
     Log::Line("VelmorrinV2: Player.RpcSavedThrows [savedThrows={0}]", savedThrows);
     RequireSavedThrows(savedThrows);
     ScoringMode::Current().SetSavedThrows(savedThrows);
@@ -129,6 +132,7 @@ void Player::CmdSetPlayerName(int idx, const QString& name) {
 }
 
 void Player::RpcSetPlayerName(int idx, const QString& name) {
+    ++Game().ChangesFromOthers;
     RequirePlayer(idx);
     Names::RequireShort(name);
     Log::Line("VelmorrinV2: Player.RpcSetPlayerName [playerIndex={0}, name={1}]", idx, name);
@@ -143,6 +147,7 @@ void Player::CmdSwitchColumn(int fromidx, int toidx) {
 }
 
 void Player::RpcSwitchColumn(int fromidx, int toidx) {
+    ++Game().ChangesFromOthers;
     Log::Line("VelmorrinV2: Player.RpcSwitchColumn [fromidx={0}, toidx={1}]", fromidx, toidx);
     std::ranges::for_each(std::array{fromidx, toidx}, RequirePlayer);
     ScoringMode::Current().Switch(fromidx, toidx);
@@ -156,6 +161,7 @@ void Player::CmdSendNewGame() {
 }
 
 void Player::RpcNewGame() {
+    ++Game().ChangesFromOthers;
     Log::Line("VelmorrinV2: Player.RpcNewGame");
     Game().NewGameFromNetwork();
 }
