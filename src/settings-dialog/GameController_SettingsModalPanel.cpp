@@ -6,6 +6,7 @@
 #include "game/GameController_Game.h"
 #include "game/GameRouter.h"
 #include "game/history/History.h"
+#include "game/modes/ScoringMode.h"
 #include "look/Tools.h"
 #include "look/help/HelpPages.h"
 #include "look/popups/PopupHelper.h"
@@ -37,6 +38,16 @@ QSizeF WindowSize() {
 
 bool IsJoined() {
     return GameRouter::Current().IsClientConnectedToHost();
+}
+
+/// A player who leaves the table, be it for a moment, hands the turn to the first player. One who has filled every row
+/// has no turn to play while another has a row left, as after an entry.
+void PassOverAFullColumn() {
+    GameController_Game* game = GameController_Game::Instance();
+    if (!Yatzy_Settings::Instance()->PlayersTakeTurns() || ScoringMode::Current().HasFreeCell(game->ActiveUserIndex))
+        return;
+    if (const std::optional<int> next = game->NextWithFreeCell(game->ActiveUserIndex))
+        game->ActivatePlayer(*next);
 }
 
 template <class Picker>
@@ -168,6 +179,7 @@ void GameController_SettingsModalPanel::Keep() {
     // The page is built on the table as the dialog leaves it, and the end of a game that this finishes is counted in
     // the same step.
     CatchUp();
+    PassOverAFullColumn();
     GameState::Instance()->GameEndWaits = false;
     GameState::Instance()->PageChanged = true;
     FollowAndCommit();
