@@ -6,6 +6,7 @@
 #include "game/GameController_Game.h"
 #include "game/GameRouter.h"
 #include "game/history/History.h"
+#include "game/modes/ScoringMode.h"
 #include "look/Tools.h"
 #include "look/help/HelpPages.h"
 #include "look/popups/PopupHelper.h"
@@ -43,6 +44,27 @@ std::pair<int, int> Seen() {
 
 bool IsJoined() {
     return GameRouter::Current().IsClientConnectedToHost();
+}
+
+/// In the same game, the turn is with the player who had it as the dialog opened, wherever the dialog has moved them:
+/// a player who leaves the table, be it for a moment, hands it to the first player meanwhile, and a reload to the one
+/// who is due by the sheet. Should that player have left or have no row left, it goes to the next who has one, as
+/// after an entry.
+void GiveTheTurnBack(eGameType type, const QUuid& had) {
+    GameController_Game* game = GameController_Game::Instance();
+    const Yatzy_Settings& settings = *Yatzy_Settings::Instance();
+    if (!settings.PlayersTakeTurns())
+        return;
+    ScoringMode& mode = ScoringMode::Current();
+    int turn = game->ActiveUserIndex;
+    for (int player = 0; type == settings.GameType() && player < settings.NumberOfPlayers(); ++player) {
+        if (mode.PlayerID(player) == had)
+            turn = player;
+    }
+    if (!mode.HasFreeCell(turn))
+        turn = game->NextWithFreeCell(turn).value_or(turn);
+    if (turn != game->ActiveUserIndex)
+        game->ActivatePlayer(turn);
 }
 
 template <class Picker>
@@ -152,7 +174,9 @@ void GameController_SettingsModalPanel::Hold() {
     changes.emplace(Scene::Current().Files());
     kept = Seen();
     GameState::Instance()->GameEndWaits = true;
-    heldGame = {.type = Yatzy_Settings::Instance()->GameType(), .hasEnded = GameState::Instance()->WinnerInfoDisplayed};
+    heldGame = {.type = Yatzy_Settings::Instance()->GameType(),
+                .hasEnded = GameState::Instance()->WinnerInfoDisplayed,
+                .turn = ScoringMode::Current().PlayerID(GameState::Instance()->ActiveUserIndex)};
 }
 
 void GameController_SettingsModalPanel::KeepGameGoing() {
@@ -176,6 +200,7 @@ void GameController_SettingsModalPanel::Keep() {
     // The page is built on the table as the dialog leaves it, and the end of a game that this finishes is counted in
     // the same step.
     CatchUp();
+    GiveTheTurnBack(heldGame.type, heldGame.turn);
     GameState::Instance()->GameEndWaits = false;
     GameState::Instance()->PageChanged = true;
     FollowAndCommit();

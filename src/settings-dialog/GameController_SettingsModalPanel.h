@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QUuid>
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -81,6 +83,7 @@ private:
     struct HeldGame {
         eGameType type = eGameType::Yatzy;
         bool hasEnded = false;
+        QUuid turn;  // the player who had it
     } heldGame;
     /// The history and what other devices changed, as the dialog last took them into account.
     std::pair<int, int> kept;

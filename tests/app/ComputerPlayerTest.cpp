@@ -204,6 +204,25 @@ TEST(StopQuestion, TakesTheDiceAwayAndHandsTheTurnOnlyToAPlayerWithARowLeft) {
     }
 }
 
+TEST(StopQuestion, TakesTheDiceAwayFromEveryColumnOnceAnyoneMayEnterAnywhere) {
+    ComputerPad pad(eGameType::Yatzy, 2, Machine);
+    pad.Pass();
+    // From now on the dice are offered to anyone, whoever threw them: only the board that is made anew takes them away.
+    pad.Menu("settings");
+    pad.Tap(pad.Named("RestrictInputToActivePlayerOnly"));
+    pad.Tap(pad.Named("close"));
+    ASSERT_FALSE(pad.Settings().AllowEntryInActivePlayerColumnOnly());
+    pad.LetItRoll({4, 5, 4, 5, 4});
+    AskToStop(pad);
+    pad.Press("Button_Yes");
+    pad.Wait(3);
+
+    ASSERT_FALSE(pad.Computer().AI_Running);
+    for (const int column : {Human, Machine})
+        EXPECT_FALSE(pad.OffersDice(column, Fourths)) << column;
+    EXPECT_EQ(History::Items().size(), 1U);
+}
+
 TEST(StopQuestion, InItsLastTurnLetsItBeginAgainAndEndTheGameOnce) {
     ComputerPad pad(eGameType::Yatzy, 2, Machine);
     pad.PrefillAllBut(Human, {Chance});

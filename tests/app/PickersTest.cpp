@@ -6,6 +6,7 @@
 
 #include "look/skins/ActiveSkin.h"
 #include "pad/Pad.h"
+#include "settings-dialog/GameController_SettingsModalPanel.h"
 #include "settings-dialog/color/ColorTriangle.h"
 #include "settings-dialog/pictures/FileBrowser.h"
 
@@ -156,6 +157,34 @@ TEST_F(Pickers, ABackgroundColourReplacesThePictureUntilItIsCancelled) {
     pad.Press("Picker_Cancel");
     EXPECT_TRUE(pad.Settings().UsePersonalizedBackgroundImage());
     EXPECT_EQ(pad.Settings().PersonlizedSkinColor(), before);
+}
+
+TEST_F(Pickers, EscapeClosesThePickerAloneAndKeepsItsColourAsATapBesideItDoes) {
+    const std::pair<const char*, std::function<void()>> closers[]{
+        {"a tap beside it", [&] { pad.Tap(QPointF(5, 5)); }},
+        {"Escape", [&] { pad.Key(Qt::Key_Escape); }},
+    };
+    const int personal = int(ActiveSkin::Instance()->Skins.size()) - 1;
+    for (int green = 0; const auto& [closer, close] : closers) {
+        SCOPED_TRACE(closer);
+        pad.Menu("settings");
+        pad.Tap(pad.Named("appearanceTab"));
+        pad.Choose(pad.Named<UiDropdown>("SkinsDropdown"), personal);
+        pad.Tap(pad.Named("TextColorButton"));
+        pad.Slide(ColorTriangle::Instance()->greenSlider, green += 50);
+        const QColor picked = pad.Settings().PersonlizedTextColor();
+        ASSERT_EQ(picked.green(), green);
+
+        close();
+        pad.Frame();
+        EXPECT_FALSE(ColorTriangle::Instance()->IsOpen());
+        ASSERT_TRUE(GameController_SettingsModalPanel::Instance()->IsOpen());
+        EXPECT_EQ(pad.Settings().PersonlizedTextColor(), picked);
+        pad.Tap(pad.Named("close"));
+        EXPECT_EQ(pad.Settings().PersonlizedTextColor(), picked);
+        pad.Restart();
+        EXPECT_EQ(pad.Settings().PersonlizedTextColor(), picked) << "in the settings file";
+    }
 }
 
 TEST_F(Pickers, ATappedPictureIsTheBackgroundAtOnceAndCancelTakesItBack) {

@@ -19,6 +19,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/ui/controls/UiScrollView.h"
 #include "platform/ui/controls/UiToggle.h"
+#include "rules/Limits.h"
 #include "settings-dialog/GameController_SettingsModalPanel.h"
 #include "settings-dialog/SettingsNews.h"
 #include "settings-dialog/color/ColorTriangle.h"
@@ -482,6 +483,42 @@ TEST(SettingsDialog, WhatAnotherDeviceDidJustBeforeAPressIsWrittenAtOnce) {
     pad.RestartOn(pad.FilesNow());
     EXPECT_EQ(pad.Reads(0, eCellType::Sixes), "");
     EXPECT_FALSE(pad.Settings().InAppDicePlay());
+}
+
+/// Going down to two players and up again takes the turn from the third. At the close it is with a player who has a
+/// row left, as after an entry, and stays where it was while that player has one.
+TEST(SettingsDialog, LeavesTheTurnWithAPlayerWhoHasARowLeft) {
+    const struct {
+        const char* table;
+        int active;
+        bool isNearTheEnd;
+    } cases[]{
+        {"the first two have filled every row, and the third has Yatzy left", 2, true},
+        {"the second has the turn, though the first is due by the sheet", 1, false},
+        {"the third has the turn and rows left", 2, false},
+    };
+    for (const eGameType type : {eGameType::Yatzy, eGameType::YatzySheet}) {
+        for (const auto& [table, active, isNearTheEnd] : cases) {
+            SCOPED_TRACE(testing::Message() << int(type) << ", " << table);
+            SettingsPad pad(type, 3);
+            if (isNearTheEnd)
+                pad.FillSheet(1);
+            pad.TapName(active);
+            ASSERT_EQ(pad.ActivePlayer(), active);
+
+            pad.Open();
+            pad.Operate("NumberOfUsersSlider", 2);
+            pad.Operate("NumberOfUsersSlider", 3);
+            pad.Close();
+            EXPECT_EQ(pad.ActivePlayer(), active);
+            // Where the player's own column or the last column of the player's own sheet takes Yatzy.
+            const int column = type == eGameType::Yatzy ? active : Limits::SheetColumns - 1;
+            const size_t entries = History::Items().size();
+            pad.Hold(column, eCellType::Yatzy);
+            EXPECT_EQ(History::Items().size(), entries + 1);
+            EXPECT_TRUE(!History::Items().empty() && History::Items().back().userIndex == active);
+        }
+    }
 }
 
 TEST(SettingsDialog, ClosingTheWindowClosesItAndKeepsWhatItChanged) {

@@ -425,6 +425,15 @@ TEST(SharedRollTest, TheDiceOfAComputerWhoseTurnEndsInMidRollCanBeEnteredOnNoDev
                  Here().Press("Button_Yes");
              });
          }},
+        // Then the dice are offered to anyone, whoever threw them: only the board that is cleared takes them away.
+        {"stopped at the host, once anyone may enter anywhere",
+         [](Party& party) {
+             party.host.Call([] {
+                 Here().Set([](Yatzy_Settings& rules) { rules.SetAllowEntryInActivePlayerColumnOnly(false); });
+                 Here().Tap(1, eCellType::Chance);
+                 Here().Press("Button_Yes");
+             });
+         }},
         {"undone at a joined device", [](Party& party) { party.bert.Call([] { Here().Undo("menu"); }); }},
         // As a tap on the name does.
         {"another player at a joined device",

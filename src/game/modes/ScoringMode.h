@@ -39,6 +39,8 @@ public:
     virtual void SetName(int player, const QString& name, bool setAIName) = 0;
     /// Moves a player, skins and all; those in between shift by one.
     void Switch(int fromIndex, int toIndex);
+    /// Who plays at that place, wherever they move to.
+    QUuid PlayerID(int player) { return SavedThrowsColumn(player).ID(); }
 
     /// The active player's, for -1.
     int GetSavedThrows(int player = -1);

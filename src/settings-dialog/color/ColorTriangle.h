@@ -34,8 +34,9 @@ public:
     void CloseAndSave();
     void CloseAndCancel();
     void ClosePanel() override { CloseAndSave(); }
-    /// Escape puts back the colour that the picker was opened with.
-    void Dismiss() override { CloseAndCancel(); }
+    /// Escape closes the picker alone, as a tap beside it does, and keeps the colour: only the cancel button puts back
+    /// the one that it was opened with.
+    void Dismiss() override { CloseAndSave(); }
 
 signals:
     void ColorShown();
