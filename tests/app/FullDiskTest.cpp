@@ -498,6 +498,35 @@ TEST(FullDisk, TheTableThatTheSettingsDialogLeftIsWrittenWithItsSettingsOrNotAtA
     }
 }
 
+/// A saved game that is loaded replaces the table that the settings dialog could not write, and none of that table is
+/// written over it.
+TEST(FullDisk, ASavedGameLoadedAfterTheDialogCouldNotWriteItsTableIsTheOneOnTheSheet) {
+    Pad pad(eGameType::Yatzy, 2);
+    pad.Rename(0, "Ann");
+    pad.Rename(1, "Bo");
+    pad.Hold(0, Sixes);
+    ASSERT_TRUE(BackupRestore::BackupGame("Friday"));
+    BackupRestore::Clear();
+    FullDisk disk(pad);
+    pad.Hold(1, Sixes);
+    TakeNotice(pad);
+    InSettings(pad, [&] { pad.Slide(pad.Named<UiSlider>("NumberOfUsersSlider"), 3); });
+    EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate("SaveFailed_Settings").toStdString()));
+    disk.ExpectOnlyFailedWrites();
+
+    disk.isFull = false;
+    OpenLoadDialog(pad);
+    pad.Press("Friday");
+    Confirm(pad);
+    EXPECT_THAT(pad.errors, IsEmpty());
+    for (const char* where : {"on the sheet", "in the folder"}) {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(pad.Settings().NumberOfPlayers(), 2);
+        EXPECT_EQ(Totals(), (std::vector{18, 0}));
+        pad.Restart();
+    }
+}
+
 }  // namespace
 
 /// A game that is put aside, for the dice tour or as a saved game, is made from the files: it must not be made from

@@ -59,6 +59,9 @@ public:
         bool isOpen = true;
     };
 
+    /// Whether writes are gathered into a step now.
+    bool HasOpenStep() const { return openSteps > 0; }
+
     /// Holds, while a step is being made, the whole set of its files, as they are to be.
     static inline const QString JournalName = QStringLiteral("pending.journal");
 

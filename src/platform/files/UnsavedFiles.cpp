@@ -57,9 +57,9 @@ void UnsavedFiles::Saved(const QString& name) {
         std::erase_if(news, [&](const News& item) { return item.topic == topic; });
 }
 
-bool UnsavedFiles::IsInSet(const QString& name) const {
+bool UnsavedFiles::TakesItsSetAlong(const QString& name) const {
     const auto found = files.find(name);
-    return !isRetrying && found != files.end() && found->second.set;
+    return !isRetrying && !Scene::Current().Files().HasOpenStep() && found != files.end() && found->second.set;
 }
 
 void UnsavedFiles::SaveWithSet(const QString& name, const std::function<void()>& save) {

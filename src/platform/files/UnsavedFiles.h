@@ -40,12 +40,13 @@ public:
 
     /// Runs `save` as `Guarded` does, and notes whether the file was written. `retry` writes the file again; without
     /// one, its owner does so at its next save. Inside a step of the folder, the file is written, or fails, with the
-    /// step: false then means only that `save` itself failed. A file of a set takes the rest of the set along.
+    /// step: false then means only that `save` itself failed. A file of a set that is written on its own takes the rest
+    /// of the set along; inside a step, it is the step's to write the set whole, as it may replace some of its files.
     template <class Work>
     bool Save(std::string_view pattern, const QString& topic, const QString& name, Work&& save,
               std::function<void()> retry = {}) {
         try {
-            if (IsInSet(name))
+            if (TakesItsSetAlong(name))
                 SaveWithSet(name, save);
             else
                 save();
@@ -84,7 +85,8 @@ private:
     /// Runs the retries of each set, and of each file of none, that `isTaken` takes by its topics.
     void RetrySets(const std::function<bool(const QStringList& topics)>& isTaken);
 
-    bool IsInSet(const QString& name) const;
+    /// Whether a save of the file is to write the rest of its set too.
+    bool TakesItsSetAlong(const QString& name) const;
     /// Runs `save` in one step with the retries of the other files of the file's set.
     void SaveWithSet(const QString& name, const std::function<void()>& save);
     /// Notes the file as saved once it has reached the folder, or as unsaved when its step fails.
