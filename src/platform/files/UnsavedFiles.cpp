@@ -63,15 +63,20 @@ bool UnsavedFiles::TakesItsSetAlong(const QString& name) const {
 }
 
 void UnsavedFiles::SaveWithSet(const QString& name, const std::function<void()>& save) {
-    const int set = files.at(name).set;
+    WriteSet(files.at(name).set, save, name);
+}
+
+void UnsavedFiles::WriteSet(int set, const std::function<void()>& save, const QString& saved) {
+    // Each notes its own outcome here, so they run from a copy.
     std::vector<std::function<void()>> retries;
-    for (const auto& [other, file] : files) {
-        if (file.set == set && other != name && file.retry)
+    for (const auto& [name, file] : files) {
+        if (file.set == set && name != saved && file.retry)
             retries.push_back(file.retry);
     }
     const QScopedValueRollback retrying(isRetrying, true);
     DataFolder::Step step(Scene::Current().Files());
-    save();
+    if (save)
+        save();
     for (const std::function<void()>& retry : retries)
         retry();
     step.Commit();
@@ -100,33 +105,21 @@ void UnsavedFiles::RetryApartFrom(const QStringList& topics) {
 void UnsavedFiles::RetrySets(const std::function<bool(const QStringList& topics)>& isTaken) {
     if (isRetrying)
         return;
-    const QScopedValueRollback retrying(isRetrying, true);
-    struct Set {
-        QStringList topics;
-        std::vector<std::function<void()>> retries;
-    };
     // A file of no set is one of its own.
-    std::map<std::pair<int, QString>, Set> sets;
+    std::map<int, QStringList> topicsOfSets;
+    std::vector<std::function<void()>> alone;
     for (const auto& [name, file] : files) {
-        Set& set = sets[{file.set, file.set ? QString() : name}];
-        set.topics << file.topic;
-        if (file.retry)
-            set.retries.push_back(file.retry);
+        if (file.set)
+            topicsOfSets[file.set] << file.topic;
+        else if (file.retry && isTaken({file.topic}))
+            alone.push_back(file.retry);
     }
-    // Each notes its own outcome here, so they run from a copy.
-    for (const auto& [key, set] : sets) {
-        if (set.retries.empty() || !isTaken(set.topics))
-            continue;
-        if (!key.first) {
-            set.retries.front()();
-            continue;
-        }
-        Guarded("VelmorrinV2: UnsavedFiles.Retry exception: {0}", [&] {
-            DataFolder::Step step(Scene::Current().Files());
-            for (const std::function<void()>& retry : set.retries)
-                retry();
-            step.Commit();
-        });
+    const QScopedValueRollback retrying(isRetrying, true);
+    for (const std::function<void()>& retry : alone)
+        retry();
+    for (const auto& [set, topics] : topicsOfSets) {
+        if (isTaken(topics))
+            Guarded("VelmorrinV2: UnsavedFiles.Retry exception: {0}", [&] { WriteSet(set); });
     }
 }
 

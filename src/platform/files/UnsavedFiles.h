@@ -89,6 +89,9 @@ private:
     bool TakesItsSetAlong(const QString& name) const;
     /// Runs `save` in one step with the retries of the other files of the file's set.
     void SaveWithSet(const QString& name, const std::function<void()>& save);
+    /// In one step: `save`, which writes the file `saved`, and the retries of the set's other files. Throws when the
+    /// step fails.
+    void WriteSet(int set, const std::function<void()>& save = {}, const QString& saved = {});
     /// Notes the file as saved once it has reached the folder, or as unsaved when its step fails.
     void AwaitWrite(const QString& topic, const QString& name, std::function<void()> retry);
 
