@@ -82,6 +82,9 @@ public:
 signals:
     /// The turn has come to the computer's column.
     void ComputerTurnBegan();
+    /// Play has moved the turn, or may have: an advance after an entry or a wait, a call from another device, or the
+    /// computer passing on from a full column. A change of the table, as the settings dialog makes, is not play.
+    void TurnMovedByPlay();
     /// The user has chosen, in the menu, a dialog that belongs to a higher floor.
     void SettingsRequested();
     void ConnectRequested();

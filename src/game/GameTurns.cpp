@@ -88,6 +88,7 @@ void GameController_Game::Advance() {
     else if (!ScoringMode::Current().HasFreeCell(ActiveUserIndex))
         ActiveUserIndex = ActiveUserIndex + 1 < players ? ActiveUserIndex + 1 : 0;
     ActivePlayerChanged = true;
+    emit TurnMovedByPlay();
 }
 
 void GameController_Game::StartAutoAdvance() {

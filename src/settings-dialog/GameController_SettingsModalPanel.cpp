@@ -46,7 +46,7 @@ bool IsJoined() {
     return GameRouter::Current().IsClientConnectedToHost();
 }
 
-/// In the same game, the turn is with the player who had it as the dialog opened, wherever the dialog has moved them:
+/// In the same game, the turn is with the player who had it as play last left it, wherever the dialog has moved them:
 /// a player who leaves the table, be it for a moment, hands it to the first player meanwhile, and a reload to the one
 /// who is due by the sheet. Should that player have left or have no row left, it goes to the next who has one, as
 /// after an entry.
@@ -93,6 +93,11 @@ void GameController_SettingsModalPanel::Awake() {
 
     // Not every change is made here: the pickers, the turn and a joined device's host make some too.
     On(GameController_Game::Instance(), &GameController_Game::PageRebuilt, &Self::Prepare);
+    // Another device may play on while the dialog is open, and a wait that was begun before it may end.
+    On(GameController_Game::Instance(), &GameController_Game::TurnMovedByPlay, [this] {
+        if (changes)
+            heldGame.turn = ScoringMode::Current().PlayerID(GameState::Instance()->ActiveUserIndex);
+    });
     On(&Scene::Current().Screen(), &Stage::Resized, [this] { popup->Place(WindowSize()); });
     // The app may end while the dialog is open, which then closes as a whole.
     const auto closeForGood = [this] {

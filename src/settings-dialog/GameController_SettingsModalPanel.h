@@ -83,7 +83,7 @@ private:
     struct HeldGame {
         eGameType type = eGameType::Yatzy;
         bool hasEnded = false;
-        QUuid turn;  // the player who had it
+        QUuid turn;  // the player who had it, as play last left it
     } heldGame;
     /// The history and what other devices changed, as the dialog last took them into account.
     std::pair<int, int> kept;

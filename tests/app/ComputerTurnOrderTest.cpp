@@ -136,6 +136,29 @@ TEST(ComputerTurn, OpensANewGameFromTheFirstSeat) {
     EXPECT_EQ(pad.Entries(0), 1);
 }
 
+/// The wait after an entry goes on while the settings dialog is open, and where it moves the turn, the turn stays at
+/// the close: with the next person, or with the computer, who then plays.
+TEST(ComputerTurn, IsGivenByAWaitThatEndsBehindTheSettingsDialogAndPlayedAfterIt) {
+    for (const int player : {0, 1}) {
+        const int next = player + 1;
+        SCOPED_TRACE(testing::Message() << "the turn moves on to " << (next == 2 ? "the computer" : "a person"));
+        ComputerPad pad(eGameType::Yatzy, 3, 2);
+        pad.Set([](Yatzy_Settings& settings) { settings.SetAutoAdvance(2); });
+        pad.TapName(player);
+        pad.Pass();
+        pad.Menu("settings");
+        ASSERT_EQ(pad.ActivePlayer(), player);
+        pad.Wait(3);
+        ASSERT_EQ(pad.ActivePlayer(), next);
+
+        pad.Tap(pad.Named("close"));
+        EXPECT_EQ(pad.ActivePlayer(), next);
+        pad.Wait(Long);
+        EXPECT_EQ(pad.Entries(2), next == 2 ? 1 : 0);
+        EXPECT_EQ(pad.Entries(player), 1);
+    }
+}
+
 TEST(ComputerTurn, IsSkippedWhenItsColumnIsFull) {
     ComputerPad pad(eGameType::Yatzy, 2, Machine);
     pad.PrefillAllBut(Machine, {});

@@ -322,4 +322,55 @@ TEST(SharedSheetTest, WhatReachesTheHostWhileItsSettingsDialogIsOpenIsInItsFolde
     }
 }
 
+/// Whatever another device does to the turn while the host's settings dialog is open stands at its close, as it would
+/// without the dialog, be the table changed or not: on every device the turn is with the player whom that change left
+/// it with, who alone may enter next. It was with the second player as the dialog opened.
+TEST(SharedSheetTest, TheTurnThatAnotherDeviceMovesWhileTheHostsDialogIsOpenStaysWhereItWent) {
+    const struct {
+        const char* change;
+        int autoAdvance;
+        void (*make)(RemotePad&);
+        int turn;
+    } changes[]{
+        {"an entry, and the turn moves on at once", 0, [](RemotePad& device) { device.Hold(1, Ones); }, 2},
+        {"an entry, and the turn moves on after a wait", 1, [](RemotePad& device) { device.Hold(1, Ones); }, 2},
+        {"a tap on the third player's name", 0, [](RemotePad& device) { device.Call([] { Here().TapName(2); }); }, 2},
+        {"the undo of the first player's entry", 0, Undo, 0},
+    };
+    for (const auto& [change, autoAdvance, make, turn] : changes) {
+        for (const int players : {3, 4}) {
+            SCOPED_TRACE(testing::Message() << change << ", then " << players << " players");
+            Party party({.players = 3, .autoAdvance = autoAdvance});
+            party.Gather();
+            const auto isEverywhereTheTurnOf = [&](int player) {
+                const QString active = QStringLiteral("active %1\n").arg(player);
+                return std::ranges::all_of(party.Players(),
+                                           [&](RemotePad* device) { return device->Sheets().contains(active); });
+            };
+            party.host.Hold(0, Ones);
+            ASSERT_TRUE(party.WaitUntil([&] { return isEverywhereTheTurnOf(1); }));
+            party.host.Call([] { Here().Menu("settings"); });
+            make(party.anna);
+            ASSERT_TRUE(party.WaitUntil([&] { return isEverywhereTheTurnOf(turn); }));
+
+            party.host.Call(
+                [](int players) {
+                    Here().Slide(Here().Named<UiSlider>("NumberOfUsersSlider"), players);
+                    Here().Tap(Here().Named("close"));
+                },
+                players);
+            party.Wait(0.5);
+            EXPECT_EQ(party.Differences(), "");
+            EXPECT_TRUE(isEverywhereTheTurnOf(turn));
+            const int other = turn == 1 ? 2 : 1;
+            party.bert.Hold(other, Twos);
+            party.bert.Hold(turn, Twos);
+            party.Wait(2 * autoAdvance + 0.5);
+            EXPECT_EQ(party.host.Reads(other, Twos), "");
+            EXPECT_EQ(party.host.Reads(turn, Twos), "6");
+            EXPECT_EQ(party.Differences(), "");
+        }
+    }
+}
+
 }  // namespace

@@ -43,6 +43,11 @@ void FollowTurn(int playerIndex) {
         Game().ActivePlayerChangedFromNetwork = true;
 }
 
+/// The turn is where the call has left it, as play puts it.
+void TellTurnPlayed() {
+    emit Game().TurnMovedByPlay();
+}
+
 void Animate(int userIndex, int column, eCellType row) {
     if (const InMemory_Item* item = ScoringMode::Current().GetItemToAnimate(userIndex, column, row))
         Game().ItemsToAnimate.push_back(item);
@@ -67,6 +72,7 @@ void Player::RpcMakeThrow(const NetworkThrow& nt) {
     ScoringMode::Current().SetValue(nt);
     Game().HideSuggestions();
     GameController_DiceThrower::Instance()->SetRollAllowed(false);
+    TellTurnPlayed();
 }
 
 void Player::CmdUndoThrow() {
@@ -83,6 +89,7 @@ void Player::RpcUndoThrow() {
     Animate(last.userIndex, last.Column, last.CellType);
     const QScopedValueRollback applying(MyNetworkManager::Instance()->NetworkThrowInProgress, true);
     History::Undo();
+    TellTurnPlayed();
 }
 
 void Player::CmdSetActivePlayer(int playerIndex) {
@@ -97,6 +104,7 @@ void Player::RpcSetActivePlayerToAll(int playerIndex) {
     Game().ActiveUserIndex = playerIndex;
     Game().ActivePlayerChangedFromNetwork = true;
     Game().HideSuggestions();
+    TellTurnPlayed();
 }
 
 void Player::CmdStopAutoAdvance(int playerIndex) {
@@ -109,6 +117,7 @@ void Player::RpcStopAutoAdvanceToAll(int playerIndex) {
     Log::Line("VelmorrinV2: Player.RpcStopAutoAdvanceToAll [playerIndex={0}]", playerIndex);
     RequirePlayer(playerIndex);
     FollowTurn(playerIndex);
+    TellTurnPlayed();
 }
 
 void Player::CmdSavedThrows(int savedThrows) {
@@ -164,4 +173,5 @@ void Player::RpcNewGame() {
     ++Game().ChangesFromOthers;
     Log::Line("VelmorrinV2: Player.RpcNewGame");
     Game().NewGameFromNetwork();
+    TellTurnPlayed();
 }
