@@ -160,7 +160,9 @@ TEST(Help, SaysWhereThePageIsWhenNoBrowserStarts) {
     const struct {
         const char* language;
         const char* title;
-    } languages[]{{"en", "The page cannot be shown"}};
+    } languages[]{{"en", "The page cannot be shown"},
+                  {"sv", "Sidan kan inte visas"},
+                  {"de", "Die Seite kann nicht angezeigt werden"}};
     const struct {
         const char* which;
         const char* page;
