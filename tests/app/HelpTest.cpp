@@ -154,8 +154,15 @@ TEST(Help, OpensPagesFromItsButtonAndFromLinksOnly) {
                                                             QUrl::fromLocalFile(pad.Folder() + "/help-main.html")));
 }
 
-/// From the help panel's button for the guide, and from the settings dialog's for the About page.
+/// From the help panel's button for the guide, and from the settings dialog's for the About page: with no opener at
+/// all, and with one that starts and then fails, which the app hears of only when it ends.
 TEST(Help, SaysWhereThePageIsWhenNoBrowserStarts) {
+    const struct {
+        const char* language;
+        const char* title;
+    } languages[]{{"en", "The page cannot be shown"},
+                  {"sv", "Sidan kan inte visas"},
+                  {"de", "Die Seite kann nicht angezeigt werden"}};
     const struct {
         const char* which;
         const char* page;
@@ -174,20 +181,33 @@ TEST(Help, SaysWhereThePageIsWhenNoBrowserStarts) {
               },
               [] { return GameController_SettingsModalPanel::Instance()->IsOpen(); }}};
     Pad pad;
-    pad.device.opensUrls = false;
-    for (const auto& [which, page, press, stays] : ways) {
-        SCOPED_TRACE(page);
-        for (const QSize screen : {Pad::Portrait, Pad::Landscape}) {
-            pad.Resize(screen);
-            press(pad);
-            EXPECT_TRUE(pad.Shows("The page cannot be shown"));
-            EXPECT_THAT(pad.Texts().join('\n').toStdString(), HasSubstr((pad.Folder() + '/' + page).toStdString()));
-            EXPECT_THAT(pad.BadTexts(), IsEmpty());
-            pad.Photograph(Format("{0}-no-browser-{1}", which, screen.width()));
-            pad.Press("Button_OK");
-            EXPECT_FALSE(pad.Shows("Help_NoBrowser_Header"));
-            EXPECT_TRUE(stays());
-            pad.Tap(pad.Named("close"));
+    for (const auto& [language, title] : languages) {
+        pad->Texts().SetLanguage(language);
+        for (const auto& [which, page, press, stays] : ways) {
+            for (const bool starts : {false, true}) {
+                SCOPED_TRACE(Format("{0} {1}, {2}", language, page, starts ? "an opener that fails" : "no opener")
+                                 .toStdString());
+                pad.device.opensUrls = starts;
+                for (const QSize screen : {Pad::Portrait, Pad::Landscape}) {
+                    pad.Resize(screen);
+                    press(pad);
+                    if (starts) {
+                        pad.Frame();
+                        EXPECT_FALSE(pad.Shows(title)) << "while the opener runs";
+                        pad.device.EndOpeners(false);
+                        pad.Frame();
+                    }
+                    EXPECT_TRUE(pad.Shows(title));
+                    EXPECT_THAT(pad.Texts().join('\n').toStdString(),
+                                HasSubstr((pad.Folder() + '/' + page).toStdString()));
+                    EXPECT_THAT(pad.BadTexts(), IsEmpty());
+                    pad.Photograph(Format("{0}-{1}-no-browser-{2}", which, language, screen.width()));
+                    pad.Press("Button_OK");
+                    EXPECT_FALSE(pad.Shows(title));
+                    EXPECT_TRUE(stays());
+                    pad.Tap(pad.Named("close"));
+                }
+            }
         }
     }
 }

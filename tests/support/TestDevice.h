@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <utility>
 
 #include "platform/device/Device.h"
 
@@ -13,12 +14,19 @@ struct DeviceFacts {
     std::optional<int> autoRotate = 1;  // empty when the setting cannot be read
     bool hasPermission = true;
     bool grantsPermission = true;
-    bool opensUrls = true;  // whether a browser starts
+    bool opensUrls = true;  // whether an opener starts, which then runs until `EndOpeners`
 
     QList<int> vibrations;
     QList<QUrl> openedUrls;
+    QList<std::function<void(bool)>> runningOpeners;
     std::optional<bool> rotationAllowed;
     bool hasQuit = false;
+
+    /// Ends the openers that run, as the desktop's event loop reports it some time after the press.
+    void EndOpeners(bool opened) {
+        for (const std::function<void(bool)>& ended : std::exchange(runningOpeners, {}))
+            ended(opened);
+    }
 };
 
 /// A device that answers from, and takes notes in, its `DeviceFacts`.
@@ -36,9 +44,12 @@ public:
     void AllowRotation(bool allowed) override { facts.rotationAllowed = allowed; }
     void KeepAwake() override {}
     bool HasPermission(const QString&) const override { return facts.hasPermission; }
-    bool OpenUrl(const QUrl& url) override {
+    void OpenUrl(const QUrl& url, std::function<void(bool)> ended) override {
         facts.openedUrls << url;
-        return facts.opensUrls;
+        if (facts.opensUrls)
+            facts.runningOpeners << std::move(ended);
+        else
+            ended(false);
     }
     void Quit() override { facts.hasQuit = true; }
 

@@ -6,6 +6,7 @@
 #include "look/popups/GameController_GenericConfirmationModalPanel.h"
 #include "platform/scene/Scene.h"
 #include "platform/text/Format.h"
+#include "platform/text/Log.h"
 
 namespace {
 
@@ -37,6 +38,16 @@ void Unpack() {
     }
 }
 
+/// Otherwise the press would seem to do nothing. The user may still open the page by hand.
+void SayWhereThePageIs(const QUrl& page) {
+    auto* notice = GameController_GenericConfirmationModalPanel::Instance();
+    if (!notice)
+        return;
+    const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
+    notice->OpenConfirmationPanel(nullptr, Translate("Help_NoBrowser_Header"),
+                                  Fill(Translate("Help_NoBrowser_Text"), {{"_PAGE_", where}}), 300, true, false);
+}
+
 }  // namespace
 
 void HelpPages::Open(ePage page) {
@@ -48,11 +59,9 @@ void HelpPages::Follow(const QUrl& link) {
     if (link.isRelative())
         Unpack();
     const QUrl page = QUrl::fromLocalFile(scene.Files().Path() + '/').resolved(link);
-    if (scene.Hardware().OpenUrl(page))
-        return;
-    // Otherwise the press would seem to do nothing. The user may still open the page by hand.
-    const QString where = page.isLocalFile() ? page.toLocalFile() : page.toString();
-    GameController_GenericConfirmationModalPanel::Instance()->OpenConfirmationPanel(
-        nullptr, Translate("Help_NoBrowser_Header"), Fill(Translate("Help_NoBrowser_Text"), {{"_PAGE_", where}}), 300,
-        true, false);
+    // An opener that starts may still fail to show the page, and says so only when it ends, after the press.
+    scene.Hardware().OpenUrl(page, [page](bool opened) {
+        if (!opened)
+            Guarded("VelmorrinV2: HelpPages.Follow exception: {0}", [&] { SayWhereThePageIs(page); });
+    });
 }

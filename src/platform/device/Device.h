@@ -27,7 +27,8 @@ public:
     virtual void RequestPermission(const QString& permission, std::function<void()> granted,
                                    std::function<void()> denied) = 0;
 
-    /// Opens a page in the system's browser. False when no browser could be started.
-    virtual bool OpenUrl(const QUrl& url) = 0;
+    /// Opens a page in the system's browser, and does not wait for it. `ended` tells on the main thread whether the
+    /// opener showed the page: at once when none could be started, otherwise when it has ended.
+    virtual void OpenUrl(const QUrl& url, std::function<void(bool opened)> ended) = 0;
     virtual void Quit() = 0;
 };
