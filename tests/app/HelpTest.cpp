@@ -166,32 +166,32 @@ TEST(Help, SaysWhereThePageIsWhenNoBrowserStarts) {
     const struct {
         const char* which;
         const char* page;
+        void (*open)(Pad& pad);
         void (*press)(Pad& pad);
         bool (*stays)();  // open behind the notice
-    } ways[]{{"help", "help-main.html",
-              [](Pad& pad) {
-                  Open(pad, Help::About);
-                  pad.Press("Help_OpenPages");
-              },
-              [] { return Help::Instance()->IsOpen(); }},
-             {"about", "help-about.html",
-              [](Pad& pad) {
-                  pad.Menu("settings");
-                  pad.Tap(pad.Named("about"));
-              },
+    } ways[]{{"help", "help-main.html", [](Pad& pad) { Open(pad, Help::About); },
+              [](Pad& pad) { pad.Press("Help_OpenPages"); }, [] { return Help::Instance()->IsOpen(); }},
+             {"about", "help-about.html", [](Pad& pad) { pad.Menu("settings"); },
+              [](Pad& pad) { pad.Tap(pad.Named("about")); },
               [] { return GameController_SettingsModalPanel::Instance()->IsOpen(); }}};
     Pad pad;
     for (const auto& [language, title] : languages) {
         pad->Texts().SetLanguage(language);
-        for (const auto& [which, page, press, stays] : ways) {
+        for (const auto& [which, page, open, press, stays] : ways) {
             for (const bool starts : {false, true}) {
                 SCOPED_TRACE(Format("{0} {1}, {2}", language, page, starts ? "an opener that fails" : "no opener")
                                  .toStdString());
                 pad.device.opensUrls = starts;
                 for (const QSize screen : {Pad::Portrait, Pad::Landscape}) {
                     pad.Resize(screen);
+                    open(pad);
                     press(pad);
                     if (starts) {
+                        // One that shows the page says nothing, and the next that fails is told.
+                        pad.device.EndOpeners(true);
+                        pad.Frame();
+                        EXPECT_FALSE(pad.Shows(title)) << "after an opener that showed the page";
+                        press(pad);
                         pad.Frame();
                         EXPECT_FALSE(pad.Shows(title)) << "while the opener runs";
                         pad.device.EndOpeners(false);
