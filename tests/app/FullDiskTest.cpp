@@ -12,6 +12,7 @@
 #include "look/popups/PopupHelper.h"
 #include "pad/Pad.h"
 #include "platform/scene/Stage.h"
+#include "rules/score/OnDisk_Column.h"
 #include "settings-dialog/tutorials/GameController_DiceTutorial.h"
 #include "storage/saves/BackupRestore.h"
 #include "storage/saves/LoadedGameInfo.h"
@@ -495,6 +496,56 @@ TEST(FullDisk, TheTableThatTheSettingsDialogLeftIsWrittenWithItsSettingsOrNotAtA
             pad.RestartOn(files);
             EXPECT_THAT(Table(pad), testing::AnyOf(before, after));
         }
+    }
+}
+
+/// Whether the folder's columns hold the second player's Ones.
+bool HoldsSecondPlayersOnes(const Pad::Files& files) {
+    const auto file = files.find(OnDisk_Column::FileName(1));
+    return file != files.end() &&
+           std::ranges::any_of(nrbf::Read<OnDisk_Column>(file->second).Items,
+                               [](const OnDisk_Item& item) { return item.CellType == Ones && item.CurrentValue; });
+}
+
+/// The game type that the dialog chose could not be written with the entry that the disk had held back before it, so
+/// the two are one set. A setting that the dialog writes at once, at the next visit, takes the set along: a stop at any
+/// moment finds both, or neither.
+TEST(FullDisk, ASettingThatTheDialogWritesAtOnceTakesAlongWhatItsLastCloseCouldNotWrite) {
+    Pad pad(eGameType::Yatzy, 3);
+    pad.Hold(0, Ones);
+    FullDisk disk(pad);
+    pad.Hold(1, Ones);
+    EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate("SaveFailed_Scores").toStdString()));
+    ChooseGame(pad, eGameType::YatzySheet);
+    EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate("SaveFailed_Settings").toStdString()));
+    disk.ExpectOnlyFailedWrites();
+
+    disk.isFull = false;
+    std::vector<Pad::Files> stops;
+    pad.RecordEveryStop(stops);
+    pad.Menu("settings");
+    const bool shown = !pad.Settings().ShowColumnMultiplier();
+    pad.Tap(pad.Named("ShowColumnMultiplier"));
+    ASSERT_EQ(pad.Settings().ShowColumnMultiplier(), shown);
+    stops.push_back(pad.FilesNow());
+    pad.Tap(pad.Named("close"));
+    pad.Frame();
+    pad->Files().BeforeOperation = {};
+    EXPECT_THAT(pad.errors, IsEmpty());
+
+    const auto game = [&pad] {
+        return Format("{0}, {1}", pad.Settings().IsSheet() ? "sheets" : "columns",
+                      HoldsSecondPlayersOnes(pad.FilesNow()) ? "with the entry" : "without it")
+            .toStdString();
+    };
+    pad.Restart();
+    EXPECT_EQ(game(), "sheets, with the entry");
+    EXPECT_EQ(pad.Settings().ShowColumnMultiplier(), shown);
+    ASSERT_FALSE(stops.empty());
+    for (int number = 0; const Pad::Files& files : stops) {
+        SCOPED_TRACE(number++);
+        pad.RestartOn(files);
+        EXPECT_THAT(game(), testing::AnyOf("columns, without it", "sheets, with the entry"));
     }
 }
 
