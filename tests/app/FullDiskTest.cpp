@@ -383,6 +383,13 @@ TEST(FullDisk, AGameWhoseLastEntryWasHeldBackIsCountedOnceWhateverComesNext) {
     }
 }
 
+/// The players of the table in the settings, and the games that the statistics count for the first of them.
+std::string PlayersAndGames() {
+    const UserResult* record = Statistics::Instance()->Find("Ann", eGameType::Yatzy);
+    return Format("{0} players, {1} games", Yatzy_Settings::Instance()->NumberOfPlayers(), record ? record->Games : 0)
+        .toStdString();
+}
+
 /// The settings dialog writes what it changed in one step as it closes. When that fails, all of it is told and stays on
 /// the screen, and the next change writes it, still in one step: a stop on the way leaves the game as it was or as
 /// the dialog left it, finished and counted.
@@ -409,18 +416,58 @@ TEST(FullDisk, WhatTheSettingsDialogChangedIsToldAndWrittenWholeOnceThereIsRoom)
     pad.TapName(1);
     pad->Files().BeforeOperation = {};
     EXPECT_THAT(pad.errors, IsEmpty());
-    const auto game = [] {
-        const UserResult* record = Statistics::Instance()->Find("Ann", eGameType::Yatzy);
-        return Format("{0} players, {1} games", Yatzy_Settings::Instance()->NumberOfPlayers(),
-                      record ? record->Games : 0)
-            .toStdString();
-    };
     pad.Restart();
-    EXPECT_EQ(game(), "2 players, 1 games");
+    EXPECT_EQ(PlayersAndGames(), "2 players, 1 games");
     EXPECT_TRUE(pad.Game().WinnerInfoDisplayed);
     for (const Pad::Files& files : stops) {
         pad.RestartOn(files);
-        EXPECT_THAT(game(), testing::AnyOf("3 players, 0 games", "2 players, 1 games"));
+        EXPECT_THAT(PlayersAndGames(), testing::AnyOf("3 players, 0 games", "2 players, 1 games"));
+    }
+}
+
+/// A game that ends while the statistics cannot be read waits in a file of its own. When the settings dialog that
+/// finished it could write neither that file nor its table, the statistics that take the game in once they can be read
+/// take the table along: a stop at any moment finds the game unfinished and not counted, or finished and counted.
+TEST(FullDisk, StatisticsThatTakeInAGameThatWaitedForThemTakeAlongTheTableThatFinishedIt) {
+    Pad pad(eGameType::Yatzy, 3);
+    for (int player = 0; const QString name : {"Ann", "Bo", "Cy"})
+        pad.Rename(player++, name);
+    pad->Files().Store(Statistics::FileName, std::vector<UserResult>{});
+    pad.FillSheet(1);
+    FullDisk disk(pad);
+    bool isLocked = true;
+    pad->Files().BeforeOperation = [&isLocked, full = pad->Files().BeforeOperation](DataFolder::eOperation operation,
+                                                                                    const QString& name) {
+        if (isLocked && operation == DataFolder::eOperation::Read && name == Statistics::FileName)
+            throw FileError("the file is locked");
+        full(operation, name);
+    };
+    pad.Menu("settings");
+    pad.Slide(pad.Named<UiSlider>("NumberOfUsersSlider"), 2);
+    pad.Tap(pad.Named("close"));
+    ASSERT_TRUE(pad.Named("end of game"));
+    ASSERT_FALSE(Statistics::Instance()->IsRead());
+    const std::string notice = TakeNotice(pad).toStdString();
+    for (const char* topic : {"SaveFailed_Settings", "SaveFailed_Statistics"})
+        EXPECT_THAT(notice, HasSubstr(Translate(topic).toStdString()));
+    pad.Tap(pad.Named("close"));
+    EXPECT_FALSE(std::exchange(pad.errors, {}).filter("Statistics.Load exception").isEmpty());
+    disk.ExpectOnlyFailedWrites();
+
+    disk.isFull = isLocked = false;
+    std::vector<Pad::Files> stops;
+    pad.RecordEveryStop(stops);
+    pad.Menu("statistics");
+    ASSERT_TRUE(Statistics::Instance()->IsRead());
+    stops.push_back(pad.FilesNow());
+    pad->Files().BeforeOperation = {};
+    EXPECT_THAT(pad.errors, IsEmpty());
+    pad.Restart();
+    EXPECT_EQ(PlayersAndGames(), "2 players, 1 games");
+    for (int number = 0; const Pad::Files& files : stops) {
+        SCOPED_TRACE(number++);
+        pad.RestartOn(files);
+        EXPECT_THAT(PlayersAndGames(), testing::AnyOf("3 players, 0 games", "2 players, 1 games"));
     }
 }
 
