@@ -12,6 +12,7 @@
 #include "look/popups/PopupHelper.h"
 #include "pad/Pad.h"
 #include "platform/scene/Stage.h"
+#include "rules/score/OnDisk_Column.h"
 #include "settings-dialog/tutorials/GameController_DiceTutorial.h"
 #include "storage/saves/BackupRestore.h"
 #include "storage/saves/LoadedGameInfo.h"
@@ -382,6 +383,13 @@ TEST(FullDisk, AGameWhoseLastEntryWasHeldBackIsCountedOnceWhateverComesNext) {
     }
 }
 
+/// The players of the table in the settings, and the games that the statistics count for the first of them.
+std::string PlayersAndGames() {
+    const UserResult* record = Statistics::Instance()->Find("Ann", eGameType::Yatzy);
+    return Format("{0} players, {1} games", Yatzy_Settings::Instance()->NumberOfPlayers(), record ? record->Games : 0)
+        .toStdString();
+}
+
 /// The settings dialog writes what it changed in one step as it closes. When that fails, all of it is told and stays on
 /// the screen, and the next change writes it, still in one step: a stop on the way leaves the game as it was or as
 /// the dialog left it, finished and counted.
@@ -408,18 +416,58 @@ TEST(FullDisk, WhatTheSettingsDialogChangedIsToldAndWrittenWholeOnceThereIsRoom)
     pad.TapName(1);
     pad->Files().BeforeOperation = {};
     EXPECT_THAT(pad.errors, IsEmpty());
-    const auto game = [] {
-        const UserResult* record = Statistics::Instance()->Find("Ann", eGameType::Yatzy);
-        return Format("{0} players, {1} games", Yatzy_Settings::Instance()->NumberOfPlayers(),
-                      record ? record->Games : 0)
-            .toStdString();
-    };
     pad.Restart();
-    EXPECT_EQ(game(), "2 players, 1 games");
+    EXPECT_EQ(PlayersAndGames(), "2 players, 1 games");
     EXPECT_TRUE(pad.Game().WinnerInfoDisplayed);
     for (const Pad::Files& files : stops) {
         pad.RestartOn(files);
-        EXPECT_THAT(game(), testing::AnyOf("3 players, 0 games", "2 players, 1 games"));
+        EXPECT_THAT(PlayersAndGames(), testing::AnyOf("3 players, 0 games", "2 players, 1 games"));
+    }
+}
+
+/// A game that ends while the statistics cannot be read waits in a file of its own. When the settings dialog that
+/// finished it could write neither that file nor its table, the statistics that take the game in once they can be read
+/// take the table along: a stop at any moment finds the game unfinished and not counted, or finished and counted.
+TEST(FullDisk, StatisticsThatTakeInAGameThatWaitedForThemTakeAlongTheTableThatFinishedIt) {
+    Pad pad(eGameType::Yatzy, 3);
+    for (int player = 0; const QString name : {"Ann", "Bo", "Cy"})
+        pad.Rename(player++, name);
+    pad->Files().Store(Statistics::FileName, std::vector<UserResult>{});
+    pad.FillSheet(1);
+    FullDisk disk(pad);
+    bool isLocked = true;
+    pad->Files().BeforeOperation = [&isLocked, full = pad->Files().BeforeOperation](DataFolder::eOperation operation,
+                                                                                    const QString& name) {
+        if (isLocked && operation == DataFolder::eOperation::Read && name == Statistics::FileName)
+            throw FileError("the file is locked");
+        full(operation, name);
+    };
+    pad.Menu("settings");
+    pad.Slide(pad.Named<UiSlider>("NumberOfUsersSlider"), 2);
+    pad.Tap(pad.Named("close"));
+    ASSERT_TRUE(pad.Named("end of game"));
+    ASSERT_FALSE(Statistics::Instance()->IsRead());
+    const std::string notice = TakeNotice(pad).toStdString();
+    for (const char* topic : {"SaveFailed_Settings", "SaveFailed_Statistics"})
+        EXPECT_THAT(notice, HasSubstr(Translate(topic).toStdString()));
+    pad.Tap(pad.Named("close"));
+    EXPECT_FALSE(std::exchange(pad.errors, {}).filter("Statistics.Load exception").isEmpty());
+    disk.ExpectOnlyFailedWrites();
+
+    disk.isFull = isLocked = false;
+    std::vector<Pad::Files> stops;
+    pad.RecordEveryStop(stops);
+    pad.Menu("statistics");
+    ASSERT_TRUE(Statistics::Instance()->IsRead());
+    stops.push_back(pad.FilesNow());
+    pad->Files().BeforeOperation = {};
+    EXPECT_THAT(pad.errors, IsEmpty());
+    pad.Restart();
+    EXPECT_EQ(PlayersAndGames(), "2 players, 1 games");
+    for (int number = 0; const Pad::Files& files : stops) {
+        SCOPED_TRACE(number++);
+        pad.RestartOn(files);
+        EXPECT_THAT(PlayersAndGames(), testing::AnyOf("3 players, 0 games", "2 players, 1 games"));
     }
 }
 
@@ -495,6 +543,56 @@ TEST(FullDisk, TheTableThatTheSettingsDialogLeftIsWrittenWithItsSettingsOrNotAtA
             pad.RestartOn(files);
             EXPECT_THAT(Table(pad), testing::AnyOf(before, after));
         }
+    }
+}
+
+/// Whether the folder's columns hold the second player's Ones.
+bool HoldsSecondPlayersOnes(const Pad::Files& files) {
+    const auto file = files.find(OnDisk_Column::FileName(1));
+    return file != files.end() &&
+           std::ranges::any_of(nrbf::Read<OnDisk_Column>(file->second).Items,
+                               [](const OnDisk_Item& item) { return item.CellType == Ones && item.CurrentValue; });
+}
+
+/// The game type that the dialog chose could not be written with the entry that the disk had held back before it, so
+/// the two are one set. A setting that the dialog writes at once, at the next visit, takes the set along: a stop at any
+/// moment finds both, or neither.
+TEST(FullDisk, ASettingThatTheDialogWritesAtOnceTakesAlongWhatItsLastCloseCouldNotWrite) {
+    Pad pad(eGameType::Yatzy, 3);
+    pad.Hold(0, Ones);
+    FullDisk disk(pad);
+    pad.Hold(1, Ones);
+    EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate("SaveFailed_Scores").toStdString()));
+    ChooseGame(pad, eGameType::YatzySheet);
+    EXPECT_THAT(TakeNotice(pad).toStdString(), HasSubstr(Translate("SaveFailed_Settings").toStdString()));
+    disk.ExpectOnlyFailedWrites();
+
+    disk.isFull = false;
+    std::vector<Pad::Files> stops;
+    pad.RecordEveryStop(stops);
+    pad.Menu("settings");
+    const bool shown = !pad.Settings().ShowColumnMultiplier();
+    pad.Tap(pad.Named("ShowColumnMultiplier"));
+    ASSERT_EQ(pad.Settings().ShowColumnMultiplier(), shown);
+    stops.push_back(pad.FilesNow());
+    pad.Tap(pad.Named("close"));
+    pad.Frame();
+    pad->Files().BeforeOperation = {};
+    EXPECT_THAT(pad.errors, IsEmpty());
+
+    const auto game = [&pad] {
+        return Format("{0}, {1}", pad.Settings().IsSheet() ? "sheets" : "columns",
+                      HoldsSecondPlayersOnes(pad.FilesNow()) ? "with the entry" : "without it")
+            .toStdString();
+    };
+    pad.Restart();
+    EXPECT_EQ(game(), "sheets, with the entry");
+    EXPECT_EQ(pad.Settings().ShowColumnMultiplier(), shown);
+    ASSERT_FALSE(stops.empty());
+    for (int number = 0; const Pad::Files& files : stops) {
+        SCOPED_TRACE(number++);
+        pad.RestartOn(files);
+        EXPECT_THAT(game(), testing::AnyOf("columns, without it", "sheets, with the entry"));
     }
 }
 

@@ -81,6 +81,9 @@ DataFolder::Step::~Step() {
 void DataFolder::Step::Commit() {
     if (isCommitted)
         return;
+    // Before the step closes, so that what the action writes is part of it.
+    if (folder.openSteps == 1 && folder.BeforeCommit)
+        folder.BeforeCommit();
     isCommitted = true;
     if (folder.openSteps > 1)
         return;
@@ -101,6 +104,10 @@ bool DataFolder::Exists(const QString& name) const {
     if (const Change* change = IsPlainName(name) ? Planned(name) : nullptr)
         return change->bytes.has_value();
     return IsPlainName(name) && QFileInfo::exists(PathOf(name));
+}
+
+bool DataFolder::IsGathered(const QString& name) const {
+    return std::ranges::find(gathered, name, &Change::name) != gathered.end();
 }
 
 QByteArray DataFolder::Read(const QString& name) const {

@@ -61,6 +61,10 @@ public:
 
     /// Whether writes are gathered into a step now.
     bool HasOpenStep() const { return openSteps > 0; }
+    /// Whether the open step writes or deletes the file.
+    bool IsGathered(const QString& name) const;
+    /// Runs in the outermost step as it is about to be committed, so that what it writes is part of the step.
+    std::function<void()> BeforeCommit;
 
     /// Holds, while a step is being made, the whole set of its files, as they are to be.
     static inline const QString JournalName = QStringLiteral("pending.journal");

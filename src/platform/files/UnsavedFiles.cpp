@@ -2,6 +2,7 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <set>
 
 #include "platform/scene/Scene.h"
 
@@ -15,6 +16,14 @@ QString ReasonOf(const std::exception& error) {
 }
 
 }  // namespace
+
+UnsavedFiles::UnsavedFiles() : folder(Scene::Current().Files()) {
+    folder.BeforeCommit = [this] { TakeSetsAlong(); };
+}
+
+UnsavedFiles::~UnsavedFiles() {
+    folder.BeforeCommit = {};
+}
 
 UnsavedFiles& UnsavedFiles::Current() {
     return Scene::Current().Static<UnsavedFiles>();
@@ -57,29 +66,51 @@ void UnsavedFiles::Saved(const QString& name) {
         std::erase_if(news, [&](const News& item) { return item.topic == topic; });
 }
 
-bool UnsavedFiles::TakesItsSetAlong(const QString& name) const {
+bool UnsavedFiles::NeedsAStep(const QString& name) const {
     const auto found = files.find(name);
-    return !isRetrying && !Scene::Current().Files().HasOpenStep() && found != files.end() && found->second.set;
+    return !folder.HasOpenStep() && found != files.end() && found->second.set;
 }
 
-void UnsavedFiles::SaveWithSet(const QString& name, const std::function<void()>& save) {
-    WriteSet(files.at(name).set, save, name);
+void UnsavedFiles::SaveInAStep(const std::function<void()>& save) {
+    DataFolder::Step step(folder);
+    save();
+    step.Commit();
 }
 
-void UnsavedFiles::WriteSet(int set, const std::function<void()>& save, const QString& saved) {
+void UnsavedFiles::WriteSet(int set) {
     // Each notes its own outcome here, so they run from a copy.
     std::vector<std::function<void()>> retries;
     for (const auto& [name, file] : files) {
-        if (file.set == set && name != saved && file.retry)
+        if (file.set == set && file.retry)
             retries.push_back(file.retry);
     }
     const QScopedValueRollback retrying(isRetrying, true);
-    DataFolder::Step step(Scene::Current().Files());
-    if (save)
-        save();
+    DataFolder::Step step(folder);
     for (const std::function<void()>& retry : retries)
         retry();
     step.Commit();
+}
+
+void UnsavedFiles::TakeSetsAlong() {
+    const QScopedValueRollback retrying(isRetrying, true);
+    const auto isWritten = [this](const auto& file) { return folder.IsGathered(file.first); };
+    // A retry may write a file of another set, which then comes along as well.
+    for (std::set<int> taken;;) {
+        const auto written = std::ranges::find_if(files, [&](const auto& file) {
+            return file.second.set && !taken.contains(file.second.set) && isWritten(file);
+        });
+        if (written == files.end())
+            return;
+        const int set = written->second.set;
+        taken.insert(set);
+        std::vector<std::function<void()>> retries;
+        for (const auto& file : files) {
+            if (file.second.set == set && file.second.retry && !isWritten(file))
+                retries.push_back(file.second.retry);
+        }
+        for (const std::function<void()>& retry : retries)
+            Guarded("VelmorrinV2: UnsavedFiles.Retry exception: {0}", retry);
+    }
 }
 
 void UnsavedFiles::AwaitWrite(const QString& topic, const QString& name, std::function<void()> retry) {

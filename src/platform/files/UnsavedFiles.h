@@ -22,6 +22,11 @@ public:
         QString reason;
     };
 
+    UnsavedFiles();
+    ~UnsavedFiles();
+    UnsavedFiles(const UnsavedFiles&) = delete;
+    UnsavedFiles& operator=(const UnsavedFiles&) = delete;
+
     static UnsavedFiles& Current();
 
     /// While one lives, the files whose write fails make one set, with every set that one of them was in already:
@@ -40,14 +45,14 @@ public:
 
     /// Runs `save` as `Guarded` does, and notes whether the file was written. `retry` writes the file again; without
     /// one, its owner does so at its next save. Inside a step of the folder, the file is written, or fails, with the
-    /// step: false then means only that `save` itself failed. A file of a set that is written on its own takes the rest
-    /// of the set along; inside a step, it is the step's to write the set whole, as it may replace some of its files.
+    /// step: false then means only that `save` itself failed. A file of a set takes the rest of the set along, in a
+    /// step of its own or in the one that it is written in (see `TakeSetsAlong`).
     template <class Work>
     bool Save(std::string_view pattern, const QString& topic, const QString& name, Work&& save,
               std::function<void()> retry = {}) {
         try {
-            if (TakesItsSetAlong(name))
-                SaveWithSet(name, save);
+            if (NeedsAStep(name))
+                SaveInAStep(save);
             else
                 save();
         } catch (const std::exception& error) {
@@ -85,16 +90,20 @@ private:
     /// Runs the retries of each set, and of each file of none, that `isTaken` takes by its topics.
     void RetrySets(const std::function<bool(const QStringList& topics)>& isTaken);
 
-    /// Whether a save of the file is to write the rest of its set too.
-    bool TakesItsSetAlong(const QString& name) const;
-    /// Runs `save` in one step with the retries of the other files of the file's set.
-    void SaveWithSet(const QString& name, const std::function<void()>& save);
-    /// In one step: `save`, which writes the file `saved`, and the retries of the set's other files. Throws when the
-    /// step fails.
-    void WriteSet(int set, const std::function<void()>& save = {}, const QString& saved = {});
+    /// Whether the file is of a set and is written outside a step, which then has to be opened for it.
+    bool NeedsAStep(const QString& name) const;
+    /// Runs `save` in a step, which takes the rest of the set along.
+    void SaveInAStep(const std::function<void()>& save);
+    /// In one step, the retries of the set's files. Throws when the step fails.
+    void WriteSet(int set);
+    /// As the outermost step of the folder is about to be committed: the retries of the files that it does not write of
+    /// each set that it writes a file of. Every step that writes a file of a set thus writes the whole set, and what a
+    /// step writes itself stands: a step that replaces files, as a load does, writes each of them.
+    void TakeSetsAlong();
     /// Notes the file as saved once it has reached the folder, or as unsaved when its step fails.
     void AwaitWrite(const QString& topic, const QString& name, std::function<void()> retry);
 
+    DataFolder& folder;
     std::map<QString, Unsaved> files;
     std::vector<News> news;
     int lastSet = 0;

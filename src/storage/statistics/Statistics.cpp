@@ -226,7 +226,11 @@ void Statistics::Save() {
     // The records and the end of the waiting file in one step: no game is counted twice.
     Guarded("VelmorrinV2: Statistics.Save exception: {0}", [this, &retry] {
         DataFolder::Step step(Files());
-        const bool dropsWaitingFile = isWaitingFileMerged;
+        // A waiting file that could not be written holds games that the records have taken in by now. It goes with
+        // them all the same, so that the step takes along what it was to be written with, as the table that finished
+        // its game.
+        const bool dropsWaitingFile =
+            isWaitingFileMerged || (isWaitingFileTaken && UnsavedFiles::Current().IsFileUnsaved(WaitingFileName));
         UnsavedFiles::Current().Save(
             "VelmorrinV2: Statistics.Save exception: {0}", SaveTopic::Statistics, FileName,
             [&] {
