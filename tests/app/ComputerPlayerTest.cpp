@@ -149,6 +149,37 @@ TEST(ComputerPlayer, NeitherThrowsNorWritesBehindADialog) {
     EXPECT_EQ(pad.Reads(Machine, LargeStrike), "20");
 }
 
+TEST(ComputerPlayer, TakesAFreeRowWhenTheOneItChoseIsFilledBeforeItWrites) {
+    constexpr int Seat = 4;
+    // Its row gets the very score that it means to enter, and another one.
+    for (const int before : {22, 18}) {
+        SCOPED_TRACE(before);
+        ComputerPad pad(eGameType::Maxi, 5, Seat);
+        pad.Set([](Yatzy_Settings& settings) { settings.SetAutoAdvance(Yatzy_Settings::AutoAdvanceNever); });
+        for (int player = 0; player < Seat; ++player)
+            pad.PrefillAllBut(player, {});
+        pad.PrefillAllBut(Seat, {TwoPairs, Yatzy});
+        pad.TapName(Seat);
+        // It keeps 5, 5, 6, 6 for two pairs of 22, whatever the last roll brings.
+        pad.LetItRoll({5, 5, 6, 6, 6, 1});
+        pad.LetItRoll({5, 5, 6, 6, 6, 1});
+        ASSERT_TRUE(pad.WaitUntil([&] { return pad.Throws() == 3 && !pad.Board().rollState.RollInProcess; }));
+        GameController_GenericConfirmationModalPanel::Instance()->OpenConfirmationPanel({}, "A", "B", 300, true, false);
+        pad.Wait(10);
+        ASSERT_EQ(pad.Entries(Seat), 18);
+        pad.Prefill(Seat, TwoPairs, before);
+        pad.Press("Button_OK");
+        pad.LetItFinish();
+
+        EXPECT_EQ(pad.Score(Seat, TwoPairs), before);
+        EXPECT_EQ(pad.Score(Seat, Yatzy), 0);
+        EXPECT_TRUE(pad.Game().WinnerInfoDisplayed);
+        const QStringList errors = std::exchange(pad.errors, {});
+        EXPECT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors.filter("the row is not free").size(), 1) << errors.join('\n').toStdString();
+    }
+}
+
 TEST(StopQuestion, YesHandsTheTurnBackAndWritesNothingWheneverItComes) {
     for (const double delay : {0.1, 1.0, 3.0, 5.0, 7.0}) {
         for (const int seat : {0, 2}) {

@@ -9,6 +9,7 @@
 #include "dice/board/GameController_DiceThrower.h"
 #include "game/GameController_Game.h"
 #include "game/modes/ScoringMode.h"
+#include "rules/score/InMemory_Column.h"
 #include "rules/settings/Yatzy_Settings.h"
 
 using enum RollState::eState;
@@ -42,6 +43,24 @@ std::vector<MovePlan::Die> DiceOnBoard() {
     for (const MyPhysicsDie* die : Board().PhysicsDice)
         dice.push_back({die->Value(), die->HoldsSlot()});
     return dice;
+}
+
+/// The row that takes the dice. A further Yahtzee also adds its bonus to the Yahtzee row, which is full by then.
+int RowOfTheDice(const Yatzy_AI::AIResult& decision) {
+    return decision.ResultTypeBonus != Yatzy_AI::CellType::None ? decision.ResultTypeBonus : decision.ResultType;
+}
+
+/// Whether the library's row is empty in the computer's column, and belongs to this game.
+bool IsFree(int row) {
+    if (row < 0 || row >= Yatzy_AI::CellType::None)
+        return false;
+    const InMemory_Item& cell = Seating::ActiveColumn().Item(PrepareBridge_AI::MapAITypeToMainType(row));
+    return cell.InCurrentGameType() && !cell.CurrentValue();
+}
+
+/// An entry for the dice as they lie, into the column as it is now.
+Yatzy_AI::AIResult DecideNow() {
+    return Decide(PrepareBridge_AI::Init(Seating::ActiveColumn()), false, Yatzy_Settings::Instance()->YahtzeeBonus());
 }
 
 void Write(int player, int row, int score) {
@@ -134,6 +153,14 @@ void GameController_AI::FinishRound() {
 }
 
 void GameController_AI::FinishRound2() {
+    // The rules choose among the free rows of the column as it was when they chose, and an entry must never be lost
+    // under another one.
+    if (!IsFree(RowOfTheDice(EvaluationResult))) {
+        Log::Error("VelmorrinV2: GameController_AI.FinishRound2 the row is not free: {0}", EvaluationResult.ToString());
+        EvaluationResult = DecideNow();
+        if (!IsFree(RowOfTheDice(EvaluationResult)))
+            return Abandon();
+    }
     GameController_Game& game = *GameController_Game::Instance();
     const int player = game.ActiveUserIndex;
     // Every device of a shared game times the advance itself, and they must agree.

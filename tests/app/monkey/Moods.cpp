@@ -217,11 +217,17 @@ void Monkey::LeaveTopLayer(const Survey::Layer& layer) {
 }
 
 void Monkey::ExpectWayBackToTheGame() {
-    // It may take a new game or a change of player first.
+    // It may take a new game or a change of player first, or every turn that the computer has left in this game: each
+    // of its entries is a step on the way, so only the attempts since the last entry of anyone's count.
     const int entries = tally["entries"];
+    int revision = History::Revision();
     for (int attempts = 0; tally["entries"] == entries; ++attempts) {
         if (!LeaveDialogs())
             return;
+        if (History::Revision() != revision) {
+            revision = History::Revision();
+            attempts = 0;
+        }
         ASSERT_LT(attempts, 150) << "no entry can be made";
         TakeTurn();
     }
